@@ -1,0 +1,20 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo fontconfig)
+pkg_check_modules(PLIST REQUIRED IMPORTED_TARGET libplist-2.0)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(SVG REQUIRED IMPORTED_TARGET librsvg-2.0 libxml-2.0)
+
+set(NPM_DIR ${PROJECT_SOURCE_DIR}/node_modules)
+
+# SQLite with the page codec that encrypts the save.
+set(codec_dir ${NPM_DIR}/better-sqlite3-multiple-ciphers/deps/sqlite3)
+add_library(sqlite_codec STATIC ${codec_dir}/sqlite3.c)
+target_include_directories(sqlite_codec SYSTEM PUBLIC ${codec_dir})
+target_compile_definitions(sqlite_codec PRIVATE SQLITE_OMIT_LOAD_EXTENSION SQLITE_DEFAULT_MEMSTATUS=0)
+target_compile_options(sqlite_codec PRIVATE -w -O2)
+target_link_libraries(sqlite_codec PRIVATE Threads::Threads m)

@@ -1,0 +1,51 @@
+# Shared by ./play and ./check: installs what is missing and builds. Sourced with $root set to the project folder.
+
+missing_packages() {
+    local wanted installed package
+    wanted=$(grep -v '^\s*\(#\|$\)' "$root/scripts/packages.txt")
+    # shellcheck disable=SC2086
+    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null | sed -n 's/^installed //p')
+    for package in $wanted; do
+        # Node.js often comes from elsewhere than Debian, and then brings its own npm.
+        if [ "$package" = npm ] && command -v npm >/dev/null; then continue; fi
+        grep -qxF "$package" <<<"$installed" || echo "$package"
+    done
+}
+
+install_packages() {
+    if ! command -v apt-get >/dev/null; then
+        if [ ! -e "$root/build/build.ninja" ]; then
+            echo "There is no apt here. Install your system's equivalents of these Debian packages:" >&2
+            grep -v '^\s*\(#\|$\)' "$root/scripts/packages.txt" | xargs | fold -s >&2
+        fi
+        return
+    fi
+    local missing sudo=()
+    missing=$(missing_packages | xargs)
+    [ -n "$missing" ] || return 0
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: $missing"
+    "${sudo[@]}" apt-get update -qq
+    # shellcheck disable=SC2086
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+}
+
+install_npm_sources() {
+    local stamp="$root/node_modules/.installed-lock.json"
+    cmp -s "$root/package-lock.json" "$stamp" && return
+    (cd "$root" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+    cp "$root/package-lock.json" "$stamp"
+}
+
+# build PRESET FOLDER [TARGET...]
+build() {
+    local preset=$1 folder=$2
+    shift 2
+    [ -e "$root/$folder/build.ninja" ] || cmake -S "$root" --preset "$preset"
+    cmake --build "$root/$folder" ${1:+--target "$@"}
+}
+
+set_up() {
+    install_packages
+    install_npm_sources
+}

@@ -1,0 +1,7 @@
+#include "app/DifficultyManager.h"
+
+namespace {
+
+DifficultyManager instance;
+
+} // namespace

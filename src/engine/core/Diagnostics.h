@@ -1,0 +1,27 @@
+#pragma once
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// One line on standard error. Safe from any thread.
+void logError(std::string_view message);
+// Shown only when QUILLMOOR_DEBUG is set in the environment.
+void logDebug(std::string_view tag, std::string_view message);
+
+// Records, and reports once, something asked for and not found: `kind` is "file", "frame", "skin", "animation",
+// "sound" or "text".
+void noteMissing(std::string_view kind, std::string_view name);
+// Everything recorded so far, each as "kind:name".
+std::set<std::string> missingAssets();
+
+// A data file that the program cannot go on without is broken. The host shows what() and exits with a failure.
+class DataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+// Places each layer on the screen at offset + ratio x this node's world position.
+class Parallax : public Node {
+public:
+    Node* addLayer(Ref<Node> layer, int z, Vec2 ratio, Vec2 offset);
+};
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <optional>
+
+namespace engine {
+
+// A slot of a Skeleton, valid as long as that skeleton.
+class Slot {
+public:
+    // The upright bounds of the box the slot shows now, in the skeleton's space; nothing when it shows no box.
+    std::optional<Rect> box() const;
+};
+
+// An animated figure. It advances itself while running, and its colour tints the whole figure.
+class Skeleton : public Node {
+public:
+    // `file` is a .skel or .json. An empty atlas name makes a skeleton of boxes alone.
+    Skeleton(std::string file, std::string atlas, float scale = 1);
+    bool init() override; // fails when a file is missing or broken
+
+    // Returns to the set-up pose, applies time 0 at once, and discards the queue and the pending completion. An
+    // unknown name changes nothing and gives false. A one-shot completes once and holds its last pose; a loop
+    // completes every cycle.
+    bool play(std::string_view animation, bool loop, std::function<void()> onComplete = {});
+    // Plays once the current animation has completed.
+    bool queue(std::string_view animation, bool loop, std::function<void()> onComplete = {});
+    bool hasAnimation(std::string_view animation) const;
+    const std::string& animation() const; // empty before the first
+    float animationTime() const;
+
+    float speed() const;
+    void setSpeed(float speed); // persists across animations
+    bool setSkin(std::string_view skin);
+    const Slot* findSlot(std::string_view name) const;
+};
+
+} // namespace engine
