@@ -1,16 +1,26 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/skeleton/SkeletonData.h"
 
+#include <map>
 #include <optional>
 
 namespace engine {
 
+class Texture;
+
 // A slot of a Skeleton, valid as long as that skeleton.
 class Slot {
 public:
+    Slot(const SkeletonPose& pose, int index) : pose_(&pose), index_(index) {}
+
     // The upright bounds of the box the slot shows now, in the skeleton's space; nothing when it shows no box.
     std::optional<Rect> box() const;
+
+private:
+    const SkeletonPose* pose_;
+    int index_;
 };
 
 // An animated figure. It advances itself while running, and its colour tints the whole figure.
@@ -28,12 +38,38 @@ public:
     bool queue(std::string_view animation, bool loop, std::function<void()> onComplete = {});
     bool hasAnimation(std::string_view animation) const;
     const std::string& animation() const; // empty before the first
-    float animationTime() const;
+    float animationTime() const { return pose_.time; }
 
-    float speed() const;
-    void setSpeed(float speed); // persists across animations
+    float speed() const { return speed_; }
+    void setSpeed(float speed) { speed_ = speed; } // persists across animations
     bool setSkin(std::string_view skin);
     const Slot* findSlot(std::string_view name) const;
+    const SkeletonData& data() const { return *data_; }
+
+    void update(float dt) override;
+
+protected:
+    void draw(Canvas& canvas, const Transform& toWorld) override;
+
+private:
+    struct Playback {
+        const SkeletonData::Animation* animation = nullptr;
+        bool isLoop = false;
+        std::function<void()> onComplete;
+    };
+
+    const SkeletonData::Animation* findAnimation(std::string_view name) const;
+    void start(Playback playback);
+
+    std::string file_, atlas_;
+    std::shared_ptr<const SkeletonData> data_;
+    std::shared_ptr<Texture> texture_;
+    SkeletonPose pose_;
+    mutable std::map<int, Slot> slots_; // those that were asked for
+    Playback current_;
+    std::vector<Playback> queued_;
+    bool isComplete_ = true;
+    float speed_ = 1;
 };
 
 } // namespace engine
