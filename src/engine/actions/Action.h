@@ -25,7 +25,10 @@ public:
     using Easing = float (*)(float progress, float rate);
 
     explicit TimedAction(float duration) : duration_(duration) {}
-    void setEasing(Easing easing, float rate);
+    void setEasing(Easing easing, float rate) {
+        easing_ = easing;
+        rate_ = rate;
+    }
 
     void start(Node& target) override;
     float advance(Node& target, float dt) final;

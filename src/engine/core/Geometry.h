@@ -33,6 +33,8 @@ struct Size {
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
 
+    static constexpr Rect of(Size size) { return {0, 0, size.width, size.height}; }
+
     constexpr float right() const { return x + width; }
     constexpr float top() const { return y + height; }
     constexpr Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }

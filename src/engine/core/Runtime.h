@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/core/Scheduler.h"
+#include "engine/core/View.h"
+#include "engine/core/Worker.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 
 #include <functional>
 #include <string_view>
 
 namespace engine {
-
-class Input;
-class View;
 
 // The running engine. A host (shell, tool or test) makes one and steps it; everything else reaches it through
 // runtime(). It draws nothing itself, so game logic runs without a renderer.
@@ -24,32 +24,47 @@ public:
     void endFrame();
 
     void runScene(Ref<Node> scene);
-    Node* scene() const;
+    Node* scene() const { return scene_.get(); }
     // Drawn above the scene and asked first for input; for the platform's own things, such as ads.
-    Node& overlay();
+    Node& overlay() { return *overlay_; }
     // While held, the scene stands still and takes no input; the overlay and posted functions go on.
-    void setSceneHeld(bool held);
+    void setSceneHeld(bool held) { isSceneHeld_ = held; }
+    bool isSceneHeld() const { return isSceneHeld_; }
 
     // While stopped, step() does nothing: the application is in the background.
-    void stopLoop();
-    void startLoop();
-    bool isLoopRunning() const;
-    void setFrameInterval(float seconds);
-    float frameInterval() const;
+    void stopLoop() { isLoopRunning_ = false; }
+    void startLoop() { isLoopRunning_ = true; }
+    bool isLoopRunning() const { return isLoopRunning_; }
+    void setFrameInterval(float seconds) { frameInterval_ = seconds; }
+    float frameInterval() const { return frameInterval_; }
 
-    void requestQuit();
-    bool isQuitRequested() const;
+    void requestQuit() { isQuitRequested_ = true; }
+    bool isQuitRequested() const { return isQuitRequested_; }
 
     // Hosts that need equal runs for equal input set this: background loads then complete on the next frame.
-    void setDeterministic(bool deterministic);
-    bool isDeterministic() const;
+    void setDeterministic(bool deterministic) { isDeterministic_ = deterministic; }
+    bool isDeterministic() const { return isDeterministic_; }
 
-    Scheduler& scheduler();
-    Input& input();
-    View& view();
+    Scheduler& scheduler() { return scheduler_; }
+    Input& input() { return input_; }
+    View& view() { return view_; }
 
     // Calls, at once, every running node that listens to `event` (Node::listen).
-    void emit(std::string_view event, void* payload = nullptr);
+    void emit(std::string_view event, void* payload = nullptr) { scheduler_.emit(event, payload); }
+
+    // Runs `work` on another thread, then `done` on this one in a later frame.
+    void inBackground(std::function<void()> work, std::function<void()> done);
+    void keepUntilFrameEnds(Ref<Node> node) { removed_.push_back(std::move(node)); }
+
+private:
+    Scheduler scheduler_;
+    Input input_;
+    View view_;
+    Ref<Node> scene_, overlay_;
+    std::vector<Ref<Node>> removed_;
+    float frameInterval_ = 1.0f / 60;
+    bool isLoopRunning_ = true, isSceneHeld_ = false, isQuitRequested_ = false, isDeterministic_ = false;
+    Worker worker_; // last, so that it has stopped before the scheduler it posts to goes
 };
 
 Runtime& runtime();

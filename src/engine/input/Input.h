@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/input/InputEvents.h"
+#include "engine/scene/Node.h"
 
+#include <array>
+#include <map>
 #include <optional>
-#include <string_view>
+#include <set>
 
 namespace engine {
 
@@ -14,6 +17,19 @@ public:
     void key(Key key, bool isDown); // a key that is down already is dropped
     void wheel(Vec2 position, float notchesUp);
     void releaseAll(); // cancels every finger and releases every key
+
+    // For the runtime. The overlay is asked first; the scene is null while it is held.
+    void deliver(Node& overlay, Node* scene);
+
+private:
+    using Roots = std::array<Node*, 2>;
+
+    void deliverTouch(Roots roots, const Touch& touch);
+
+    std::vector<std::function<void(Roots)>> queue_;
+    std::map<int, Weak<Node>> claims_; // by finger
+    std::map<int, Vec2> fingersDown_;
+    std::set<Key> keysDown_;
 };
 
 // "Left", "S", "1", "Escape", "Return": the names a keyboard's keys go by.

@@ -12,6 +12,8 @@ struct Touch {
     TouchPhase phase;
     int finger;
     Vec2 position; // in world coordinates
+
+    bool isOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };
 
 // Returning true from Began claims the finger: nothing behind sees it, and the rest of that touch comes here.

@@ -15,12 +15,13 @@
 namespace engine {
 
 class Canvas;
+struct Task;
 
 // One element of the scene tree: a transform, children, and the timers, actions and listeners that live and die with
 // it. Any callback may remove its own node or replace the whole screen: a removed node is kept until the frame ends.
 class Node : public std::enable_shared_from_this<Node> {
 public:
-    Node();
+    Node() = default;
     virtual ~Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
@@ -38,9 +39,9 @@ public:
     // Exits the subtree and ends its timers and actions for good.
     void removeFromParent();
     void removeAllChildren();
-    bool isRemoved() const;
-    Node* parent() const;
-    const std::vector<Ref<Node>>& children() const; // in drawing order
+    bool isRemoved() const { return isRemoved_; }
+    Node* parent() const { return parent_; }
+    const std::vector<Ref<Node>>& children() const { return children_; } // in drawing order
     Node* childWithTag(int tag) const;
     // A direct child of that name and type, or null.
     template <class T = Node>
@@ -53,34 +54,34 @@ public:
         return dynamic_cast<T*>(descendantNamed(name));
     }
 
-    const std::string& name() const;
-    void setName(std::string name);
-    int tag() const; // -1 until set
-    void setTag(int tag);
-    int z() const;
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    int tag() const { return tag_; } // -1 until set
+    void setTag(int tag) { tag_ = tag; }
+    int z() const { return z_; }
     void setZ(int z);
 
     // Placement. Children are placed from the parent's bottom-left corner.
-    Vec2 position() const;
-    float x() const;
-    float y() const;
-    void setPosition(Vec2 position);
-    void setX(float x);
-    void setY(float y);
-    Vec2 anchor() const;
-    void setAnchor(Vec2 anchor);
-    Size size() const;
-    virtual void setSize(Size size);
-    float scaleX() const;
-    float scaleY() const;
-    void setScale(float scale);
-    void setScale(float x, float y);
-    void setScaleX(float scale);
-    void setScaleY(float scale);
-    float rotation() const;
-    void setRotation(float degreesClockwise);
-    float skewY() const;
-    void setSkewY(float degrees); // 180 mirrors the subtree, exactly
+    Vec2 position() const { return position_; }
+    float x() const { return position_.x; }
+    float y() const { return position_.y; }
+    void setPosition(Vec2 position) { position_ = position; }
+    void setX(float x) { position_.x = x; }
+    void setY(float y) { position_.y = y; }
+    Vec2 anchor() const { return anchor_; }
+    void setAnchor(Vec2 anchor) { anchor_ = anchor; }
+    virtual Size size() const { return size_; }
+    virtual void setSize(Size size) { size_ = size; }
+    float scaleX() const { return scale_.x; }
+    float scaleY() const { return scale_.y; }
+    void setScale(float scale) { scale_ = {scale, scale}; }
+    void setScale(float x, float y) { scale_ = {x, y}; }
+    void setScaleX(float scale) { scale_.x = scale; }
+    void setScaleY(float scale) { scale_.y = scale; }
+    float rotation() const { return rotation_; }
+    void setRotation(float degreesClockwise) { rotation_ = degreesClockwise; }
+    float skewY() const { return skewY_; }
+    void setSkewY(float degrees) { skewY_ = degrees; } // 180 mirrors the subtree, exactly
 
     Transform toParent() const;
     Transform toWorld() const;
@@ -88,23 +89,25 @@ public:
     Rect worldBounds() const;
 
     // Look. Colour and opacity do not reach the children.
-    bool isVisible() const;
-    void setVisible(bool visible);
-    bool isShown() const;       // this node and all its ancestors are visible
-    Color color() const;        // its alpha is the opacity
-    void setColor(Color color); // leaves the opacity alone
-    uint8_t opacity() const;
-    void setOpacity(uint8_t opacity);
+    bool isVisible() const { return isVisible_; }
+    void setVisible(bool visible) { isVisible_ = visible; }
+    bool isShown() const;                                              // this node and all its ancestors are visible
+    Color color() const { return color_; }                             // its alpha is the opacity
+    void setColor(Color color) { color_ = color.withAlpha(color_.a); } // leaves the opacity alone
+    uint8_t opacity() const { return color_.a; }
+    void setOpacity(uint8_t opacity) { color_.a = opacity; }
 
     // Enter and exit are recursive and safe to repeat. An exited node is still drawn, but its timers, actions,
     // animation and listeners wait.
     void enter();
     void exit();
-    bool isRunning() const;
-    // Holds this node's own timers, actions, update and listeners, not its children's. Entering resumes it.
-    void pause();
-    void resume();
-    bool isPaused() const;
+    bool isRunning() const { return isRunning_; }
+    // Holds this node's own timers, actions, update and listeners, not its children's.
+    void pause() { isPaused_ = true; }
+    void resume() { isPaused_ = false; }
+    bool isPaused() const { return isPaused_; }
+
+    bool isActive() const { return isRunning_ && !isPaused_; }
 
     // Called once a frame while updates are enabled, hidden or not.
     virtual void update(float /*dt*/) {}
@@ -126,8 +129,14 @@ public:
 
     // Listeners. Touches and keys go in reverse drawing order.
     void listen(std::string event, std::function<void(void* payload)> listener);
-    void setTouchHandler(TouchHandler handler);
-    void setKeyHandler(KeyHandler handler);
+    void setTouchHandler(TouchHandler handler) { touchHandler_ = std::move(handler); }
+    void setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+
+    // For Input. A node that does not admit a touch keeps it from its descendants too.
+    virtual bool admitsTouchAt(Vec2 /*world*/) const { return isVisible_; }
+    virtual bool handleTouch(const Touch& touch);
+    virtual bool handleWheel(Vec2 /*world*/, float /*notchesUp*/) { return touchHandler_ != nullptr; }
+    bool handleKey(const KeyEvent& event);
 
     // Draws this node and its children; `parentToWorld` is the parent's toWorld().
     virtual void drawTree(Canvas& canvas, const Transform& parentToWorld);
@@ -136,12 +145,30 @@ protected:
     virtual void onEnter() {} // after the children have entered
     virtual void onExit() {}
     virtual void onRemoved() {} // this node or an ancestor was taken off its parent
+    virtual void onChildAdded() {}
     virtual void draw(Canvas& /*canvas*/, const Transform& /*toWorld*/) {}
 
 private:
     void adopt(Ref<Node> child, int z);
     Node* childNamed(std::string_view name) const;
     Node* descendantNamed(std::string_view name) const;
+    void markRemoved(bool removed);
+    Task& addTask(std::shared_ptr<Task> task);
+    void endTasks(const std::function<bool(const Task&)>& matches);
+    void addTimer(std::string key, float firstDelay, float interval, int times, std::function<void(float)> callback);
+
+    Node* parent_ = nullptr;
+    std::vector<Ref<Node>> children_;
+    std::vector<std::shared_ptr<Task>> tasks_;
+    TouchHandler touchHandler_;
+    KeyHandler keyHandler_;
+    std::string name_;
+    Vec2 position_, anchor_, scale_{1, 1};
+    Size size_;
+    float rotation_ = 0, skewY_ = 0;
+    Color color_;
+    int tag_ = -1, z_ = 0;
+    bool isVisible_ = true, isRunning_ = false, isPaused_ = false, isRemoved_ = false;
 };
 
 } // namespace engine

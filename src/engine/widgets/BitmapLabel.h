@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/BitmapFont.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine {
@@ -8,8 +9,16 @@ class BitmapLabel : public Widget {
 public:
     BitmapLabel(std::string text, const std::string& fontFile);
 
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     void setText(std::string text);
+
+protected:
+    void draw(Canvas& canvas, const Transform& toWorld) override;
+    Ref<Widget> createCloneInstance() const override;
+
+private:
+    std::string text_, fontFile_;
+    std::shared_ptr<const BitmapFont> font_;
 };
 
 } // namespace engine

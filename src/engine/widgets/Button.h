@@ -11,21 +11,28 @@ class Button : public Widget {
 public:
     explicit Button(SpriteFrame normal = {}, SpriteFrame pressed = {}, SpriteFrame disabled = {});
 
-    const SpriteFrame& normalFrame() const;
+    const SpriteFrame& normalFrame() const { return normal_; }
     void setNormalFrame(SpriteFrame frame);
-    void setPressedFrame(SpriteFrame frame);
-    bool isNinePatch() const;
-    void setNinePatch(bool ninePatch);
-    void setPressZoom(float extraScale); // 0.1 until set
+    void setPressedFrame(SpriteFrame frame) { pressed_ = std::move(frame); }
+    bool isNinePatch() const { return isNinePatch_; }
+    void setNinePatch(bool ninePatch) { isNinePatch_ = ninePatch; }
+    void setPressZoom(float extraScale) { pressZoom_ = extraScale; } // 0.1 until set
 
-    const std::string& title() const;
-    void setTitle(std::string title);
-    const TextStyle& titleStyle() const;
-    void setTitleStyle(const TextStyle& style);
+    const std::string& title() const { return title_.text(); }
+    void setTitle(std::string title) { title_.setText(std::move(title)); }
+    const TextStyle& titleStyle() const { return title_.style(); }
+    void setTitleStyle(const TextStyle& style) { title_.setStyle(style); }
 
 protected:
     Ref<Widget> createCloneInstance() const override;
     void copySpecialProperties(const Widget& source) override;
+    void draw(Canvas& canvas, const Transform& toWorld) override;
+
+private:
+    SpriteFrame normal_, pressed_, disabled_;
+    TextLayout title_;
+    float pressZoom_ = 0.1f;
+    bool isNinePatch_ = false;
 };
 
 } // namespace engine

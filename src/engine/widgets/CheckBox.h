@@ -9,10 +9,21 @@ class CheckBox : public Widget {
 public:
     CheckBox(SpriteFrame box, SpriteFrame tick);
 
-    bool isChecked() const;
-    void setChecked(bool checked); // tells no listener
-    void onToggle(std::function<void(bool checked)> listener);
+    bool isChecked() const { return isChecked_; }
+    void setChecked(bool checked) { isChecked_ = checked; } // tells no listener
+    void onToggle(std::function<void(bool checked)> listener) { toggleListener_ = std::move(listener); }
     void setPictureScales(float box, float tick);
+
+    void releaseUpEvent() override;
+
+protected:
+    void draw(Canvas& canvas, const Transform& toWorld) override;
+
+private:
+    SpriteFrame box_, tick_;
+    std::function<void(bool)> toggleListener_;
+    float boxScale_ = 1, tickScale_ = 1;
+    bool isChecked_ = false;
 };
 
 } // namespace engine

@@ -8,6 +8,9 @@ namespace engine {
 class Row : public Widget {
 public:
     explicit Row(Size size = {});
+
+protected:
+    void onChildAdded() override;
 };
 
 } // namespace engine

@@ -16,9 +16,11 @@ struct Bitmap {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
 
+    const uint8_t* pixel(int x, int y) const { return rgba.data() + (static_cast<size_t>(y) * width + x) * 4; }
     PixelRect inkBounds() const; // of everything not fully transparent; empty for a blank picture
     Bitmap cropped(const PixelRect& rect) const;
     std::string toPng(const std::map<std::string, std::string>& textChunks) const;
+    bool operator==(const Bitmap&) const = default;
 };
 
 struct PackedPage {

@@ -45,5 +45,6 @@ struct Plan {
 };
 
 std::string readFile(const fs::path& file);
+void writeFile(const fs::path& file, std::string_view bytes);
 
 } // namespace bake

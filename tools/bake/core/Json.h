@@ -66,6 +66,9 @@ public:
 private:
     friend class JsonReader;
 
+    void expect(bool condition, const char* what) const;
+    std::string plistElement(const std::string& indent) const;
+
     Kind kind_ = Kind::Null;
     double number_ = 0;
     std::string string_;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "bake/core/Bitmap.h"
+#include "bake/core/Job.h"
+#include "engine/core/Geometry.h"
+
+#include <map>
+
+namespace bake {
+
+// The pictures of one or more skeletons, gathered on one page.
+class Atlas {
+public:
+    struct Region {
+        std::string name;
+        engine::Rect area; // of its ink, around its joint, with y up
+    };
+
+    // `completeSvg` adds whatever shared definitions a piece of markup refers to.
+    explicit Atlas(std::function<std::string(const std::string&)> completeSvg) : completeSvg_(std::move(completeSvg)) {}
+
+    // Draws the markup, unless it has been drawn already. Throws std::runtime_error when it is blank or broken.
+    const Region& add(const std::string& markup, float pixelsPerUnit, const std::string& label);
+    void write(const std::string& name, Output& output) const;
+
+private:
+    std::function<std::string(const std::string&)> completeSvg_;
+    std::map<std::string, Region> regions_; // by markup
+    std::vector<const Region*> order_;
+    std::vector<Bitmap> pictures_;
+};
+
+} // namespace bake

@@ -1,0 +1,21 @@
+#include "bake/Bake.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        fmt::print(stderr, "usage: bake CONTENT_FOLDER EMBLEMS_JSON ASSETS_FOLDER\n");
+        return 2;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const size_t ownStamp = std::hash<std::string>{}(bake::readFile("/proc/self/exe"));
+    const bake::RunReport report = bake::bakeContent(argv[1], argv[2], argv[3], ownStamp);
+    for (const std::string& error : report.errors)
+        fmt::print(stderr, "error: {}\n", error);
+    if (report.jobsRun > 0)
+        fmt::print("Baked {} jobs in {:.1f} s\n", report.jobsRun,
+                   std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return report.errors.empty() ? 0 : 1;
+}
