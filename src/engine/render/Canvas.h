@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class DrawList;
+
 enum class Blend { Normal, Additive };
 
 struct Vertex {
@@ -25,10 +27,16 @@ struct Paint {
 // What nodes draw on. Consecutive draws are batched.
 class Canvas {
 public:
+    // `worldToSurface` only scales and moves.
+    Canvas(DrawList& list, const Transform& worldToSurface);
+
     // Three vertices a triangle; without a texture they are flat colour.
     void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, Blend blend = Blend::Normal);
     // Draws the frame over `area`, given in the space that `toWorld` maps from.
     void drawFrame(const SpriteFrame& frame, const Rect& area, const Transform& toWorld, const Paint& paint);
+    // The same for `part` of the frame, in points from its bottom-left corner.
+    void drawFramePart(const SpriteFrame& frame, const Rect& part, const Rect& area, const Transform& toWorld,
+                       const Paint& paint);
     void drawNinePatch(const SpriteFrame& frame, const Rect& area, const Transform& toWorld, const Paint& paint);
     void fillRect(const Rect& area, const Transform& toWorld, Color color);
 
@@ -37,6 +45,14 @@ public:
     void popClip();
     // Whether anything within these world bounds could be seen.
     bool isInView(const Rect& worldBounds) const;
+
+    float pixelsPerPoint() const { return toSurface_.a; }
+    // The nearest corner of a screen pixel.
+    Vec2 snapped(Vec2 world) const;
+
+private:
+    DrawList& list_;
+    Transform toSurface_;
 };
 
 } // namespace engine

@@ -8,6 +8,9 @@ namespace engine {
 class ColorLayer : public Node {
 public:
     explicit ColorLayer(Color color = kClear);
+
+protected:
+    void draw(Canvas& canvas, const Transform& toWorld) override;
 };
 
 } // namespace engine

@@ -11,7 +11,21 @@ public:
     bool init() override; // fails when the file is missing or broken
 
     float emissionAngle() const;
-    void setSpawnArea(Size area);
+    void setSpawnArea(Size area) { area_ = area; }
+
+    void update(float dt) override { age_ += dt; }
+
+protected:
+    void draw(Canvas& canvas, const Transform& toWorld) override;
+
+private:
+    struct Emitter;
+
+    std::string file_;
+    std::shared_ptr<const Emitter> emitter_;
+    Size area_;
+    double age_ = 0;
+    uint32_t seed_ = 0;
 };
 
 } // namespace engine

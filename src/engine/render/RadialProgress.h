@@ -10,9 +10,17 @@ class RadialProgress : public Node {
 public:
     explicit RadialProgress(SpriteFrame frame);
 
-    float percent() const;
+    float percent() const { return percent_; }
     void setPercent(float percent); // kept within 0 to 100
-    void setReversed(bool reversed);
+    void setReversed(bool reversed) { isReversed_ = reversed; }
+
+protected:
+    void draw(Canvas& canvas, const Transform& toWorld) override;
+
+private:
+    SpriteFrame frame_;
+    float percent_ = 0;
+    bool isReversed_ = false;
 };
 
 } // namespace engine

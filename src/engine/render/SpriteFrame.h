@@ -20,6 +20,7 @@ struct SpriteFrame {
     explicit operator bool() const { return texture != nullptr; }
 };
 
+SpriteFrame wholeTexture(std::shared_ptr<Texture> texture);
 // A whole image file. An empty name gives the empty frame; so does a missing file, which is noted.
 SpriteFrame imageFile(const std::string& file);
 // A frame of a loaded sheet. An empty name gives the empty frame; so does an unknown one, which is noted.

@@ -2,7 +2,9 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/render/SpriteFrame.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +21,19 @@ public:
 
     Size measure(std::string_view text) const;
     void draw(Canvas& canvas, std::string_view text, const Transform& toWorld, Color tint) const;
+
+private:
+    struct Glyph {
+        SpriteFrame frame;
+        Vec2 offset; // from the pen, on the bottom of the line
+        float advance;
+    };
+
+    void parse(const std::string& description, const std::string& folder);
+    const Glyph* glyph(char character) const;
+
+    std::map<int, Glyph> glyphs_;
+    float lineHeight_ = 0;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/render/SpriteFrame.h"
 
 #include <string>
 
@@ -32,16 +33,32 @@ struct TextStyle {
 // when first drawn, at the window's density; both again only after a change.
 class TextLayout {
 public:
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     void setText(std::string text);
-    const TextStyle& style() const;
+    const TextStyle& style() const { return style_; }
     void setStyle(const TextStyle& style);
 
     Size size() const;
     // With the bottom-left corner at the origin of the space that `toWorld` maps from.
     void draw(Canvas& canvas, const Transform& toWorld, Color tint);
+
+private:
+    void invalidate();
+    void rasterise(float density);
+
+    std::string text_;
+    TextStyle style_;
+    mutable bool isMeasured_ = false;
+    mutable Size size_;
+    mutable Rect ink_;
+    SpriteFrame picture_;
+    Rect pictureArea_;
+    float lastDensity_ = 0;
+    int steadyFrames_ = 0;
 };
 
+// Starts loading the fonts on another thread, so that the first text does not wait for them.
+void prepareFonts();
 // Picks the regional glyph forms and line-break rules: "ja", "zh-tw", "th".
 void setTextLanguage(const std::string& tag);
 

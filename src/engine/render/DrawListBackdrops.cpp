@@ -1,0 +1,77 @@
+#include "engine/render/DrawList.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Finer cells save more pixels but cost more triangles.
+constexpr float kRowsOfCells = 45;
+constexpr float kSmallestCell = 16;
+
+Opacity opacityUnder(const DrawList::Backdrop& backdrop, const Rect& piece) {
+    // Filtering reaches half a texel further on every side.
+    const Rect read = backdrop.toPixels.apply(piece);
+    const Rect& limit = backdrop.pixels;
+    return backdrop.opacity->of(static_cast<int>(std::max(read.x - 0.5f, limit.x)),
+                                static_cast<int>(std::max(read.y - 0.5f, limit.y)),
+                                static_cast<int>(std::min(read.right() + 0.5f, limit.right() - 1)),
+                                static_cast<int>(std::min(read.top() + 0.5f, limit.top() - 1)));
+}
+
+void addPiece(std::vector<GpuVertex>& vertices, const DrawList::Backdrop& backdrop, const Rect& piece) {
+    const auto corners = cornersOf(piece);
+    for (const int corner : {0, 1, 2, 0, 2, 3}) {
+        const Vec2 position = corners[corner];
+        vertices.push_back({position, backdrop.toPage.apply(backdrop.toPixels.apply(position)), backdrop.color});
+    }
+}
+
+} // namespace
+
+void DrawList::cutBackdrops() {
+    const Rect& screen = clips_[kUnclipped].box;
+    cellSide_ = kSmallestCell * std::max(1.0f, std::round(screen.height / kRowsOfCells / kSmallestCell));
+    columns_ = static_cast<int>(screen.right() / cellSide_) + 2;
+    coveredCells_.assign(columns_ * (static_cast<size_t>(screen.top() / cellSide_) + 2), false);
+    for (auto backdrop = backdrops_.rbegin(); backdrop != backdrops_.rend(); ++backdrop)
+        cut(*backdrop);
+}
+
+void DrawList::cut(PlacedBackdrop& backdrop) {
+    const Rect& area = backdrop.area;
+    const bool canCover = backdrop.color.a == 255 && backdrop.material.clip == kUnclipped;
+    const auto cells = [&](int column, int row, int count) {
+        return Rect{column * cellSide_, row * cellSide_, count * cellSide_, cellSide_};
+    };
+    const auto claim = [&](int column, int row) {
+        auto isCovered = coveredCells_[row * columns_ + column];
+        if (isCovered)
+            return Opacity::Empty;
+        const Rect cell = overlapOf(cells(column, row, 1), clips_[kUnclipped].box), piece = overlapOf(cell, area);
+        const Opacity opacity = opacityUnder(backdrop, piece);
+        if (opacity != Opacity::Solid)
+            return opacity;
+        isCovered = canCover && piece == cell;
+        return isCovered ? Opacity::Solid : Opacity::Mixed;
+    };
+
+    const int firstColumn = static_cast<int>(area.x / cellSide_);
+    const int endColumn = static_cast<int>(std::ceil(area.right() / cellSide_));
+    for (int row = static_cast<int>(area.y / cellSide_); row * cellSide_ < area.top(); ++row) {
+        Opacity run = Opacity::Empty;
+        for (int column = firstColumn, runStart = column; column <= endColumn; ++column) {
+            const Opacity opacity = column < endColumn ? claim(column, row) : Opacity::Empty;
+            if (opacity == run)
+                continue;
+            if (run != Opacity::Empty)
+                addPiece(run == Opacity::Solid ? backdrop.solid : backdrop.blended, backdrop,
+                         overlapOf(cells(runStart, row, column - runStart), area));
+            run = opacity;
+            runStart = column;
+        }
+    }
+}
+
+} // namespace engine

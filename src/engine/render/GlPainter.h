@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+// Hands a draw list to OpenGL ES.
+class GlPainter {
+public:
+    GlPainter(); // throws when the driver refuses the shaders
+    ~GlPainter();
+    GlPainter(const GlPainter&) = delete;
+    GlPainter& operator=(const GlPainter&) = delete;
+
+    // Returns the number of draw calls.
+    int paint(DrawList& list, Size surface);
+    static Pixels readSurface(Size surface);
+
+private:
+    enum Shader { Flat, Textured, Grey, ShaderCount };
+
+    void applyClip(const DrawList::ClipRegion& region);
+    void draw(Shader shader, unsigned mode, std::span<const GpuVertex> vertices);
+
+    std::array<unsigned, ShaderCount> programs_{};
+    unsigned buffer_ = 0;
+    Size surface_;
+    int drawCalls_ = 0;
+};
+
+} // namespace engine

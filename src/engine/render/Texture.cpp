@@ -1,0 +1,148 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Diagnostics.h"
+#include "engine/core/Runtime.h"
+#include "engine/files/Files.h"
+#include "engine/render/OpacityMap.h"
+#include "engine/render/TexturePages.h"
+
+#include <future>
+#include <map>
+
+namespace engine {
+
+struct Texture::Residence {
+    std::future<Pixels> decoding;
+    std::unique_ptr<PageSpot> spot;
+    std::map<std::pair<PixelRect, int>, std::unique_ptr<PageSpot>> reduced;
+    OpacityMap opacity;
+    bool isBroken = false;
+
+    bool needsPixels() const { return !isBroken && (!spot || spot->isLost()); }
+};
+
+Texture::Texture(Size pixelSize, float pixelsPerPoint, Source source, float border)
+    : pixelSize_(pixelSize), pixelsPerPoint_(pixelsPerPoint), border_(border), source_(std::move(source)),
+      residence_(std::make_unique<Residence>()) {}
+
+Texture::~Texture() = default;
+
+void Texture::startDecoding() {
+    if (residence_->needsPixels() && !residence_->decoding.valid())
+        residence_->decoding = std::async(std::launch::async, source_);
+}
+
+bool Texture::isDecoding() const {
+    const auto& decoding = residence_->decoding;
+    return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+Texture::Placement Texture::place() const {
+    Residence& home = *residence_;
+    if (home.needsPixels()) {
+        const Pixels pixels = home.decoding.valid() ? home.decoding.get() : source_();
+        home.reduced.clear();
+        home.spot = TexturePages::current()->store(pixels);
+        home.opacity = OpacityMap(pixels);
+        home.isBroken = !home.spot;
+    }
+    return home.isBroken ? Placement{} : Placement{home.spot->textureName(), home.spot->toPage()};
+}
+
+Texture::Placement Texture::placeReduced(const Rect& part, int halvings) const {
+    const Placement whole = place();
+    const Rect all{0, 0, pixelSize_.width, pixelSize_.height};
+    if (!whole.page || halvings == 0 || part.width < 1 || part.height < 1 || !all.contains({part.x, part.y}) ||
+        !all.contains({part.right(), part.top()}))
+        return whole;
+    const PixelRect source{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.width),
+                           static_cast<int>(part.height)};
+    std::unique_ptr<PageSpot>& copy = residence_->reduced[{source, halvings}];
+    if (!copy) {
+        Pixels pixels = residence_->spot->readBack(source);
+        for (int i = 0; i < halvings; ++i)
+            pixels = pixels.halved();
+        copy = TexturePages::current()->store(pixels);
+    }
+    const float scale = 1.0f / static_cast<float>(1 << halvings);
+    return {copy->textureName(), copy->toPage() * Transform{scale, 0, 0, scale, -part.x * scale, -part.y * scale}};
+}
+
+const OpacityMap& Texture::opacity() const {
+    return residence_->opacity;
+}
+
+namespace textures {
+
+namespace {
+
+struct Entry {
+    std::shared_ptr<Texture> kept;
+    std::weak_ptr<Texture> alive; // outlasts a purge, so that a texture still on show is not loaded twice
+    bool isBroken = false;
+};
+
+// By full path.
+std::map<std::string, Entry>& cache() {
+    static std::map<std::string, Entry> entries;
+    return entries;
+}
+
+std::shared_ptr<Texture> open(const std::string& path) {
+    const auto header = png::readHeader(path);
+    if (!header)
+        return nullptr;
+    const Size size{static_cast<float>(header->width), static_cast<float>(header->height)};
+    const auto decode = [path] { return png::read(path); };
+    return std::make_shared<Texture>(size, header->pixelsPerPoint, decode, header->border);
+}
+
+void finishWhenDecoded(const std::shared_ptr<Texture>& texture, std::function<void()> done) {
+    post([texture, done = std::move(done)] {
+        if (texture && texture->isDecoding() && !runtime().isDeterministic())
+            return finishWhenDecoded(texture, done);
+        if (texture && TexturePages::current())
+            texture->place();
+        if (done)
+            done();
+    });
+}
+
+} // namespace
+
+std::shared_ptr<Texture> get(const std::string& file) {
+    const std::string path = files::resolve(file);
+    if (path.empty()) {
+        noteMissing("file", file);
+        return nullptr;
+    }
+    Entry& entry = cache()[path];
+    entry.kept = entry.alive.lock();
+    if (!entry.kept && !entry.isBroken) {
+        entry.alive = entry.kept = open(path);
+        entry.isBroken = !entry.kept;
+    }
+    return entry.kept;
+}
+
+void loadAsync(const std::string& file, std::function<void()> done) {
+    const auto texture = get(file);
+    if (texture && TexturePages::current())
+        texture->startDecoding();
+    finishWhenDecoded(texture, std::move(done));
+}
+
+void release(const std::string& file) {
+    if (const auto found = cache().find(files::resolve(file)); found != cache().end())
+        found->second.kept = nullptr;
+}
+
+void purge() {
+    for (auto& [path, entry] : cache())
+        entry.kept = nullptr;
+    std::erase_if(cache(), [](const auto& named) { return named.second.alive.expired(); });
+}
+
+} // namespace textures
+
+} // namespace engine
