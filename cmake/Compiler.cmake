@@ -24,6 +24,10 @@ if(QUILLMOOR_SANITIZERS)
                         -Og -g1 -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${QUILLMOOR_SANITIZERS})
+    add_library(leak_check INTERFACE)
+    target_sources(leak_check INTERFACE
+        "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/LeakCheck.cpp>")
+    link_libraries(leak_check)
 endif()
 
 # Every .cpp below the given folders.

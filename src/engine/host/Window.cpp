@@ -1,9 +1,11 @@
 #include "engine/host/Window.h"
 
+#include "engine/core/Diagnostics.h"
 #include "engine/render/Pixels.h"
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace engine {
@@ -11,6 +13,15 @@ namespace engine {
 namespace {
 
 constexpr int kSmallestWidth = 320, kSmallestHeight = 180;
+constexpr const char* kNoDriver = "Cannot start OpenGL ES 3; is a graphics driver installed?";
+
+// Without a driver, X11 ends the process from inside the call that makes the context.
+bool isStartingDriver = false;
+
+void explainExit() {
+    if (isStartingDriver)
+        logError(kNoDriver);
+}
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
@@ -68,12 +79,15 @@ Window::Window(const WindowOptions& options)
     Uint32 flags = SDL_WINDOW_OPENGL;
     flags |= options.isHidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    std::atexit(explainExit);
+    isStartingDriver = true;
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(options.size.width), static_cast<int>(options.size.height), flags));
     if (window_)
         context_.reset(SDL_GL_CreateContext(window_.get()));
+    isStartingDriver = false;
     if (!context_)
-        fail("Cannot start OpenGL ES 3; is a graphics driver installed?");
+        fail(kNoDriver);
     if (options.isHidden)
         return;
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
@@ -103,13 +117,6 @@ void Window::setIcon(const Pixels& icon) {
 
 void Window::present() {
     SDL_GL_SwapWindow(window_.get());
-}
-
-int Window::syncedRate() const {
-    SDL_DisplayMode mode{};
-    if (SDL_GL_GetSwapInterval() == 0 || SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode))
-        return 0;
-    return mode.refresh_rate;
 }
 
 } // namespace engine

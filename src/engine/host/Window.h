@@ -33,8 +33,6 @@ public:
     Size pixelSize() const;
     void setIcon(const Pixels& icon);
     void present();
-    // The display's frames a second when present() waits for it, else 0.
-    int syncedRate() const;
 
     // Hands mouse, touch and keys to the runtime's input, and follows the window's own state.
     void pollEvents();

@@ -1,0 +1,44 @@
+#include "shell/Options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace shell {
+
+namespace {
+
+constexpr int kSmallestSide = 180, kLargestSide = 8192;
+constexpr const char* kSizeOption = "--size";
+
+engine::Size parseSize(const std::string& text) {
+    std::istringstream stream(text);
+    int width = 0, height = 0;
+    char separator = 0;
+    stream >> width >> separator >> height;
+    if (!stream.eof() || separator != 'x' || std::min(width, height) < kSmallestSide ||
+        std::max(width, height) > kLargestSide)
+        throw CLI::ValidationError(kSizeOption, "expected a size such as 1920x1080");
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+} // namespace
+
+std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
+    Options options;
+    CLI::App app("Quillmoor, a side-scrolling fighting game.", "quillmoor");
+    app.add_option("--data-dir", options.dataDirectory, "Keep the save and the settings in this folder")
+        ->type_name("DIR");
+    app.add_option_function<std::string>(
+           kSizeOption, [&](const std::string& text) { options.size = parseSize(text); }, "Window size (1280x720)")
+        ->type_name("WxH");
+    app.add_flag("--fullscreen", options.isFullscreen, "Start in full screen; F11 switches at any time");
+    app.add_flag("--dev-keys", options.hasDeveloperKeys,
+                 "In battle: Space wins, Enter loses, R restarts, N and Z skip a stage and a zone");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    }
+    return options;
+}
+
+} // namespace shell
