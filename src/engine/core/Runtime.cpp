@@ -23,6 +23,8 @@ Runtime::Runtime() : overlay_(make<Node>()) {
 }
 
 Runtime::~Runtime() {
+    for (const auto& stop : shutdownHooks_)
+        stop();
     runScene(nullptr);
     overlay_->removeAllChildren();
     endFrame();

@@ -54,6 +54,8 @@ public:
 
     // Runs `work` on another thread, then `done` on this one in a later frame.
     void inBackground(std::function<void()> work, std::function<void()> done);
+    // For services with threads of their own, which must stop before the runtime they post to goes.
+    void onShutdown(std::function<void()> stop) { shutdownHooks_.push_back(std::move(stop)); }
     void keepUntilFrameEnds(Ref<Node> node) { removed_.push_back(std::move(node)); }
 
 private:
@@ -62,6 +64,7 @@ private:
     View view_;
     Ref<Node> scene_, overlay_;
     std::vector<Ref<Node>> removed_;
+    std::vector<std::function<void()>> shutdownHooks_;
     float frameInterval_ = 1.0f / 60;
     bool isLoopRunning_ = true, isSceneHeld_ = false, isQuitRequested_ = false, isDeterministic_ = false;
     Worker worker_; // last, so that it has stopped before the scheduler it posts to goes

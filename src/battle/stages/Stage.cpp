@@ -1,0 +1,25 @@
+#include "battle/stages/Stage.h"
+
+#include "battle/stages/StageManager.h"
+#include "data/Commons.h"
+
+int Wave::getMaxEnemy() const {
+    return maxEnemy + stages().difficultyFactors().getInt("maxEnemy");
+}
+
+int Wave::getTotalEnemy() const {
+    if (stages().diffIndex == 0)
+        return totalEnemy;
+    return Commons::rounded(static_cast<float>(totalEnemy) * stages().difficultyFactors().getFloat("totalEnemy"));
+}
+
+int Stage::getWaveCount(size_t fightPoint) const {
+    return fightPoint < fightPoints.size() ? static_cast<int>(fightPoints[fightPoint].size()) : 0;
+}
+
+int Stage::getTotalWave() const {
+    int total = 0;
+    for (size_t fightPoint = 0; fightPoint < fightPoints.size(); ++fightPoint)
+        total += getWaveCount(fightPoint);
+    return total;
+}
