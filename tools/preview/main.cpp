@@ -1,0 +1,58 @@
+#include "engine/core/Diagnostics.h"
+#include "engine/core/Runtime.h"
+#include "engine/files/Files.h"
+#include "engine/host/Renderer.h"
+#include "engine/host/Window.h"
+#include "preview/ContactSheet.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+constexpr float kLongestSide = 2000;
+
+bool draw(const engine::Ref<engine::Node>& sheet, const std::string& file) {
+    const engine::Size points = sheet->size();
+    const float scale = std::min(1.5f, kLongestSide / std::max(points.width, points.height));
+    engine::Window window(
+        {.size = {std::ceil(points.width * scale), std::ceil(points.height * scale)}, .isHidden = true});
+    engine::runtime().view().setFrameSize(window.pixelSize());
+    engine::runtime().view().setDesignResolution(points, engine::ResolutionPolicy::Letterbox);
+    engine::runtime().runScene(sheet);
+    return engine::Renderer(window).savePng(file);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string name, file;
+    std::vector<std::string> beside;
+    std::vector<float> cell;
+    preview::SheetOptions options;
+    CLI::App app("Draws a contact sheet of a baked skeleton or sprite sheet.", "preview");
+    app.add_option("name", name, "A skeleton (swordman) or a sprite sheet (common.plist)")->required();
+    app.add_option("picture", file, "The PNG to write")->required();
+    app.add_flag("--boxes", options.showsBoxes, "Show body and attack boxes");
+    app.add_option("--only", options.animations, "Only these animations")->delimiter(',');
+    app.add_option("--skin", options.skin, "Counted from 1");
+    app.add_option("--frames", options.framesEach, "Pictures of each animation")->check(CLI::Range(1, 30));
+    app.add_option("--cell", cell, "What each picture shows: x,y,width,height")->delimiter(',')->expected(4);
+    app.add_option("--beside", beside, "Line it up with these figures instead")->delimiter(',');
+    CLI11_PARSE(app, argc, argv);
+    if (!cell.empty())
+        options.cell = {cell[0], cell[1], cell[2], cell[3]};
+
+    try {
+        const engine::Runtime runtime;
+        engine::files::addSearchPath("anims");
+        engine::files::addSearchPath("images");
+        beside.insert(beside.begin(), name);
+        const auto sheet = name.ends_with(".plist") ? preview::spriteSheet(name)
+                           : beside.size() > 1      ? preview::lineUp(beside, options)
+                                                    : preview::skeletonSheet(name, options);
+        return draw(sheet, file) ? 0 : 1;
+    } catch (const std::exception& error) {
+        engine::logError(error.what());
+        return 1;
+    }
+}
