@@ -36,6 +36,13 @@ Vec2 mix(Vec2 from, Vec2 to, float t) {
     return from + (to - from) * t;
 }
 
+// A figure that turns round narrows a little and flips, rather than passing through a line.
+float mixWidth(float from, float to, float t) {
+    constexpr float kNarrowest = 0.7f;
+    const float width = std::lerp(from, to, t);
+    return from * to >= 0 ? width : std::lerp(width, t < 0.5f ? from : to, kNarrowest);
+}
+
 std::optional<float> mix(std::optional<float> from, std::optional<float> to, float rest, float t) {
     return from || to ? std::optional(std::lerp(from.value_or(rest), to.value_or(rest), t)) : std::nullopt;
 }
@@ -129,7 +136,7 @@ Pose Track::at(float time) const {
         const PartPose& to = next->pose[i];
         pose[i].offset = mix(pose[i].offset, to.offset, t);
         pose[i].turn = std::lerp(pose[i].turn, to.turn, t);
-        pose[i].scale = mix(pose[i].scale, to.scale, t);
+        pose[i].scale = {mixWidth(pose[i].scale.x, to.scale.x, t), std::lerp(pose[i].scale.y, to.scale.y, t)};
         pose[i].alpha = mix(pose[i].alpha, to.alpha, isPart ? figure_.parts[i].alpha : 1, t);
         pose[i].hold = mix(pose[i].hold, to.hold, isPart && figure_.parts[i].grip ? 0 : 1, t);
     }
