@@ -2,6 +2,7 @@
 
 #include "bake/figures/FigureJobs.h"
 #include "bake/pictures/PictureJobs.h"
+#include "bake/sound/SoundJobs.h"
 #include "bake/tables/TableJobs.h"
 
 namespace bake {
@@ -9,7 +10,7 @@ namespace bake {
 RunReport bakeContent(const fs::path& content, const fs::path& emblems, const fs::path& assets, size_t bakerStamp) {
     Plan plan{content, emblems};
     try {
-        for (const auto planner : {planTables, planPictures, planFigures})
+        for (const auto planner : {planTables, planPictures, planFigures, planSounds, planMusic})
             planner(plan);
         return runJobs(std::move(plan.jobs), assets, bakerStamp);
     } catch (const std::exception& error) {
