@@ -9,6 +9,8 @@ namespace {
 constexpr int kSmallestSide = 180, kLargestSide = 8192;
 constexpr const char* kSizeOption = "--size";
 
+} // namespace
+
 engine::Size parseSize(const std::string& text) {
     std::istringstream stream(text);
     int width = 0, height = 0;
@@ -19,8 +21,6 @@ engine::Size parseSize(const std::string& text) {
         throw CLI::ValidationError(kSizeOption, "expected a size such as 1920x1080");
     return {static_cast<float>(width), static_cast<float>(height)};
 }
-
-} // namespace
 
 std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
     Options options;

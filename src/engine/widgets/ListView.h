@@ -20,6 +20,7 @@ public:
         return added;
     }
     void clearEntries();
+    Axis axis() const { return axis_; }
     const std::vector<Widget*>& entries() const { return entries_; }
 
     void setBounce(bool bounce) { isBouncing_ = bounce; }

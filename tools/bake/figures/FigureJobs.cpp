@@ -73,7 +73,7 @@ void writeRecords(const std::vector<Entry>& entries, Output& output) {
     for (const Entry& entry : entries)
         for (const auto& [folder, configs] :
              {std::pair{"heroes", "configs/players/"}, std::pair{"allies", "configs/allies/"}})
-            if (entry.file.parent_path().filename() == folder)
+            if (entry.file.parent_path().filename() == folder && entry.source.find("combat"))
                 output.write(configs + entry.name() + ".plist", entry.source.at("combat").toPlist());
 }
 
