@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kUsualDensity = "1.5"; // 1280 points across 1920 pixels
 constexpr const char* kSharedDefinitions = "interface/defs.svg";
+constexpr const char* kSceneryDefinitions = "zones/defs.svg";
 constexpr const char* kSharedPalette = "interface/palette.json";
 
 struct Picture {
@@ -39,6 +40,12 @@ Picture draw(const Plan& plan, SvgElement source, const SvgDefinitions& definiti
     return picture;
 }
 
+// The zones share their motifs among themselves; every other picture shares the interface's.
+fs::path sharedDefinitionsOf(const Plan& plan, const fs::path& file) {
+    const fs::path scenery = plan.content / kSceneryDefinitions;
+    return file.parent_path().parent_path() == scenery.parent_path() ? scenery : plan.content / kSharedDefinitions;
+}
+
 // Pictures are drawn side by side, since one sheet can be most of a rebuild.
 std::vector<Picture> drawAll(const Plan& plan, const std::vector<fs::path>& files) {
     Palette palette;
@@ -48,7 +55,7 @@ std::vector<Picture> drawAll(const Plan& plan, const std::vector<fs::path>& file
     for (const fs::path& file : files) {
         const SvgElement root = readSvg(file);
         SvgDefinitions definitions;
-        collectDefinitions(readSvg(plan.content / kSharedDefinitions), definitions);
+        collectDefinitions(readSvg(sharedDefinitionsOf(plan, file)), definitions);
         collectDefinitions(root, definitions);
         std::vector<std::pair<std::string, std::future<Picture>>> drawing;
         for (const SvgElement& element : root.children)
@@ -136,7 +143,7 @@ using Writer = void (*)(const std::string&, const std::vector<Picture>&, Output&
 void addJob(Plan& plan, const fs::path& source, const std::vector<fs::path>& files, Writer write,
             const std::string& target) {
     Job job{fs::relative(source, plan.content).string(), files};
-    job.inputs.insert(job.inputs.end(), {plan.content / kSharedDefinitions, plan.content / kSharedPalette});
+    job.inputs.insert(job.inputs.end(), {sharedDefinitionsOf(plan, files.front()), plan.content / kSharedPalette});
     addShownFigures(plan, job.inputs);
     job.run = [&plan, files, write, target](Output& output) { write(target, drawAll(plan, files), output); };
     job.weight = 5;
