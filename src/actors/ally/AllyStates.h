@@ -1,0 +1,5 @@
+#pragma once
+
+#include "actors/State.h"
+
+State<Character>* firstAllyState();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "actors/SkeletonComponent.h"
+#include "actors/player/Shooter.h"
+
+// Hits with bolts, her own attack box or summoned effects, depending on the attack under way.
+class Mage : public Shooter {
+public:
+    Mage() : Shooter(PlayerType::Mage) {}
+
+    void checkTargetHit(Character* target) override;
+    void setCurrentAttack(PlayerAttackType type) override;
+
+private:
+    void loadConfigs(const engine::ValueDict& map) override;
+    void addFan(int count, float height);
+    void addBullet(float angle, float height);
+    void callLightning();
+    void addLightning(float offset, float delay);
+    void addWaves();
+    void callGhostHands();
+    void addGhostHand(float offset, float delay);
+
+    SkeletonComponent effects{*this};
+    float specialAttackDelta = 0; // seconds between ghost hands
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "actors/SkeletonComponent.h"
+#include "actors/player/Player.h"
+
+// His special brings swords down around him.
+class Swordman : public Player {
+public:
+    Swordman() : Player(PlayerType::Swordman) {}
+
+    void checkTargetHit(Character* target) override;
+    void setCurrentAttack(PlayerAttackType type) override;
+
+private:
+    void addSword(float offset, float delay);
+
+    SkeletonComponent effects{*this};
+};
