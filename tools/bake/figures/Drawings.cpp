@@ -12,8 +12,8 @@ constexpr const char* kInk = R"(stroke="#1b1426" stroke-width="2.6" stroke-linej
 
 } // namespace
 
-void Drawings::load(const fs::path& path) {
-    File& file = files_.emplace_back(File{path});
+void Drawings::load(const fs::path& path, SvgDefinitions shared) {
+    File& file = files_.emplace_back(File{path, std::move(shared)});
     SvgElement root = readSvg(path);
     collectDefinitions(root, file.definitions);
     for (SvgElement& element : root.children) {

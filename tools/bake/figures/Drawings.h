@@ -19,7 +19,8 @@ public:
         float sharpness;
     };
 
-    void load(const fs::path& file);
+    // `shared` holds what the file may use besides its own <defs>.
+    void load(const fs::path& file, SvgDefinitions shared);
     const Drawing* find(const std::string& name) const;
     // The ids that the file of that stem defines, less any skin number.
     std::vector<std::string> namesOf(const std::string& stem) const;

@@ -145,9 +145,12 @@ Figure Figure::load(const fs::path& file, const fs::path& content) {
     std::map<std::string, Motion> library;
     for (const auto& [path, source] : figureSources(file, content)) {
         source.allowOnly({"plans", "atlas", "scale", "density", "body", "shadow", "always", "palette", "skins", "parts",
-                          "poses", "effects", "motions", "animations", "enemyType", "combat"});
+                          "poses", "effects", "motions", "animations", "enemyType", "combat", "defs"});
+        SvgDefinitions shared;
+        if (const Json* defs = source.find("defs"))
+            collectDefinitions(readSvg(content / defs->string()), shared);
         if (const fs::path svg = fs::path(path).replace_extension(".svg"); fs::exists(svg))
-            figure.drawings.load(svg);
+            figure.drawings.load(svg, std::move(shared));
         palette.add(source.members("palette"));
         for (const auto& [key, value] : source.members())
             figure.settings.set(key, value);

@@ -53,6 +53,8 @@ std::vector<fs::path> figureInputs(const fs::path& file, const fs::path& content
     std::vector<fs::path> inputs;
     for (const auto& source : figureSources(file, content)) {
         inputs.push_back(source.first);
+        if (const Json* defs = source.second.find("defs"))
+            inputs.push_back(content / defs->string());
         if (const fs::path svg = fs::path(source.first).replace_extension(".svg"); fs::exists(svg))
             inputs.push_back(svg);
     }
