@@ -10,8 +10,7 @@ namespace bake {
 namespace {
 
 constexpr int kReach = 2000; // no drawing lies further than this from its joint
-constexpr int kMargin = 4;
-constexpr int kMeasuringShrink = 8; // measuring paints every clip, mask and filter, which is slow on a large canvas
+constexpr int kMargin = 2;
 
 std::string document(const std::string& body, const PixelRect& window, float pixelsPerUnit) {
     return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}">)svg"
@@ -21,19 +20,16 @@ std::string document(const std::string& body, const PixelRect& window, float pix
 
 // The pixels that the markup may cover, counted from its origin.
 PixelRect measure(const std::string& body, float pixelsPerUnit) {
-    constexpr int kHalf = kReach / kMeasuringShrink;
-    const std::string source = document(body, {-kHalf, -kHalf, 2 * kHalf, 2 * kHalf}, 1.0f / kMeasuringShrink);
+    const std::string source = document(body, {-kReach, -kReach, 2 * kReach, 2 * kReach}, 1);
     const std::unique_ptr<RsvgHandle, void (*)(gpointer)> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data()), source.size(), nullptr),
         g_object_unref);
-    const RsvgRectangle viewport{0, 0, 2 * kHalf, 2 * kHalf};
+    const RsvgRectangle viewport{0, 0, 2 * kReach, 2 * kReach};
     RsvgRectangle ink{};
     if (!handle || !rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, nullptr, nullptr))
         throw std::runtime_error("it is not valid SVG");
-    const auto pixels = [&](double shrunk) {
-        return static_cast<int>(std::floor(shrunk * kMeasuringShrink * pixelsPerUnit));
-    };
-    return {pixels(ink.x - kHalf) - kMargin, pixels(ink.y - kHalf) - kMargin, pixels(ink.width) + 2 * kMargin + 2,
+    const auto pixels = [&](double units) { return static_cast<int>(std::floor(units * pixelsPerUnit)); };
+    return {pixels(ink.x - kReach) - kMargin, pixels(ink.y - kReach) - kMargin, pixels(ink.width) + 2 * kMargin + 2,
             pixels(ink.height) + 2 * kMargin + 2};
 }
 
