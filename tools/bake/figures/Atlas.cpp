@@ -33,16 +33,22 @@ PixelRect measure(const std::string& body, float pixelsPerUnit) {
             pixels(ink.height) + 2 * kMargin + 2};
 }
 
+PixelRect inPixels(const engine::Rect& area, float pixelsPerUnit) {
+    const auto pixels = [&](float units) { return static_cast<int>(std::lround(units * pixelsPerUnit)); };
+    return {pixels(area.x), pixels(area.y), pixels(area.width), pixels(area.height)};
+}
+
 } // namespace
 
-const Atlas::Region& Atlas::add(const std::string& markup, float pixelsPerUnit, const std::string& label) {
+const Atlas::Region& Atlas::add(const std::string& markup, float pixelsPerUnit, const std::string& label,
+                                const std::optional<engine::Rect>& crop) {
     const auto [entry, isNew] = regions_.try_emplace(fmt::format("{}{}", pixelsPerUnit, markup));
     Region& region = entry->second;
     if (!isNew)
         return region;
 
     const std::string body = completeSvg_(markup);
-    const PixelRect window = measure(body, pixelsPerUnit);
+    const PixelRect window = crop ? inPixels(*crop, pixelsPerUnit) : measure(body, pixelsPerUnit);
     const Bitmap picture = renderSvg(document(body, window, pixelsPerUnit));
     PixelRect ink = picture.inkBounds();
     // A clear pixel all round keeps the edges smooth when the part turns. A drawing that a skin leaves out stays blank.

@@ -5,6 +5,7 @@
 #include "engine/core/Geometry.h"
 
 #include <map>
+#include <optional>
 
 namespace bake {
 
@@ -20,7 +21,9 @@ public:
     explicit Atlas(std::function<std::string(const std::string&)> completeSvg) : completeSvg_(std::move(completeSvg)) {}
 
     // Draws the markup, unless it has been drawn already. Throws std::runtime_error when it is blank or broken.
-    const Region& add(const std::string& markup, float pixelsPerUnit, const std::string& label);
+    // With a `crop` (y down), only that much of it is drawn.
+    const Region& add(const std::string& markup, float pixelsPerUnit, const std::string& label,
+                      const std::optional<engine::Rect>& crop);
     void write(const std::string& name, Output& output) const;
 
 private:

@@ -28,6 +28,11 @@ void Drawings::load(const fs::path& path, SvgDefinitions shared) {
             if (std::sscanf(joint.c_str(), "%f%*c%f", &point.x, &point.y) != 2)
                 throw BakeError(path, "the data-joint of \"" + id + "\" is not x,y");
         }
+        if (const std::string crop = element.attribute("data-crop"); !crop.empty()) {
+            engine::Rect& area = drawing.crop.emplace();
+            if (std::sscanf(crop.c_str(), "%f,%f,%f,%f", &area.x, &area.y, &area.width, &area.height) != 4)
+                throw BakeError(path, "the data-crop of \"" + id + "\" is not x,y,w,h");
+        }
         element.attributes.erase("transform"); // it only lays the sheet out
         element.attributes.erase("id");
         drawing.group = std::move(element);

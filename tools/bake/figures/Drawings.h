@@ -17,6 +17,7 @@ public:
         std::optional<engine::Vec2> joint; // in SVG coordinates; absent when drawn around its own origin
         bool isAdditive;
         float sharpness;
+        std::optional<engine::Rect> crop; // around its joint, in SVG coordinates
     };
 
     // `shared` holds what the file may use besides its own <defs>.

@@ -65,7 +65,8 @@ Rect SkeletonBuilder::attach(const std::string& slot, const std::string& drawing
     std::string firstRegion;
     for (size_t skin = 0; skin < figure_.skins.size(); ++skin) {
         try {
-            const Atlas::Region& region = atlas_.add(figure_.markup(drawing, skin, color), density, drawing);
+            const Atlas::Region& region = atlas_.add(figure_.markup(drawing, skin, color), density, drawing,
+                                                     figure_.drawings.find(drawing)->crop);
             if (skin == 0) {
                 entry->second = region.area;
                 firstRegion = region.name;
