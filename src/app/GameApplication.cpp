@@ -9,6 +9,8 @@
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Runtime.h"
 #include "engine/files/Files.h"
+#include "meta/quests/QuestManager.h"
+#include "meta/shop/ShopManager.h"
 #include "meta/start/StartLayer.h"
 #include "platform/Services.h"
 #include "services/AppUtils.h"
@@ -44,6 +46,8 @@ void initServices() {
     UIManager::getInstance()->load();
     SkeletonManager::getInstance()->loadData();
     stages().load();
+    shop().load();
+    quests().load();
     tutorial().load();
 }
 
@@ -74,6 +78,7 @@ void GameApplication::enterBackground() {
 void GameApplication::enterForeground() {
     runtime().startLoop();
     layers().updateBanner();
+    runtime().emit(kForegroundEvent);
 }
 
 Application* quillmoorStart() {

@@ -1,12 +1,18 @@
 #include "app/Navigation.h"
 
+#include "meta/characters/SelectCharacterLayer.h"
+#include "meta/hub/CommonLayer.h"
 #include "ui/LayerManager.h"
 #include "ui/LoadingLayer.h"
 
 namespace {
 
-engine::Ref<BaseLayer> makeScreen(Destination /*destination*/) {
-    return nullptr;
+engine::Ref<BaseLayer> makeScreen(Destination destination) {
+    switch (destination) {
+    case Destination::Hub: return CommonLayer::create(CommonLayerTab::Main);
+    case Destination::Characters: return engine::make<SelectCharacterLayer>();
+    default: return nullptr;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/SaveManager.h"
 #include "engine/files/Value.h"
 
+#include <cmath>
 #include <algorithm>
 #include <array>
 
@@ -47,8 +48,7 @@ int Commons::levelledValue(int base, int growthPercent, int level) {
 
 Config Commons::getPlayerStats() {
     const int character = save().currentCharacter, level = save().getInt(SaveKey::PlayerLevel);
-    const Config& costume = rowOrEmpty(configRow(ConfigType::Costumes, character).children,
-                                       save().getIntAt(SaveKey::SelectedCostumes, character));
+    const Config& costume = costumeRow(character, save().getIntAt(SaveKey::SelectedCostumes, character));
     const Config& ally = configRow(ConfigType::AllyBases, save().getInt(SaveKey::SelectedAlly));
     const std::vector<int> ids = save().getIntVec(SaveKey::EquipmentIds),
                            levels = save().getIntVec(SaveKey::EquipmentLevels);
@@ -68,6 +68,13 @@ Config Commons::getPlayerStats() {
             }
     }
     return sheet;
+}
+
+int Commons::expForNextLevel(int level) {
+    const Config& commons = commonsConfig();
+    const double gained = level - 1;
+    const double needed = std::pow(gained, commons.getFloat("charExpPow")) * commons.getFloat("charExpMul") * gained + commons.getFloat("charExpAdd");
+    return static_cast<int>(std::min<double>(needed + 0.5, INT_MAX));
 }
 
 int Commons::goldSellFormula(int base, int increasePercent, int level) {

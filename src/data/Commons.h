@@ -36,6 +36,8 @@ public:
     static int levelledValue(int base, int growthPercent, int level);
     // "hp", "atk", "def" and "spd" of the current character with its costume, level, ally and equipment.
     static Config getPlayerStats();
+    // The experience that leads from `level` to the next.
+    static int expForNextLevel(int level);
     static int goldSellFormula(int base, int increasePercent, int level);
     // The "skills" row that owns a PlayerAttackType, or -1.
     static int findSkillIndex(int type);

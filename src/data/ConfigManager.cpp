@@ -178,3 +178,7 @@ const Config& rowOrEmpty(const Rows& rows, int index) {
 const Config& configRow(ConfigType type, int index) {
     return rowOrEmpty(configRows(type), index);
 }
+
+const Config& costumeRow(int character, int costume) {
+    return rowOrEmpty(configRow(ConfigType::Costumes, character).children, costume);
+}

@@ -36,3 +36,4 @@ const std::vector<Config>& configRows(ConfigType type);
 // An empty record for an index outside the rows.
 const Config& rowOrEmpty(const std::vector<Config>& rows, int index);
 const Config& configRow(ConfigType type, int index);
+const Config& costumeRow(int character, int costume);

@@ -102,6 +102,7 @@ void UIEText::load(const ValueDict& map) {
     textFont = Utils::getString(map, "textFont", kUsualFont);
     bmpFont = Utils::getString(map, "bmpFont");
     textSize = Utils::getInt(map, "textSize", kUsualTextSize);
+    isBold = Utils::getBool(map, "bold");
     textColor = readColor(map, "textColor", kClear).value_or(kWhite);
     outlineColor = readColor(map, "outlineColor");
 }
@@ -109,7 +110,7 @@ void UIEText::load(const ValueDict& map) {
 Ref<Widget> UIEText::getNode() const {
     if (!bmpFont.empty())
         return make<BitmapLabel>(tr(text), bmpFont);
-    TextStyle style{.font = textFont, .size = static_cast<float>(textSize), .color = textColor};
+    TextStyle style{.font = textFont, .size = static_cast<float>(textSize), .color = textColor, .isBold = isBold};
     style.outlineColor = outlineColor.value_or(kClear);
     style.outlineWidth = outlineColor ? kOutlineWidth : 0;
     if (hasSize())
@@ -128,6 +129,7 @@ void UIEButton::load(const ValueDict& map) {
     text = Utils::getString(map, "text");
     textFont = Utils::getString(map, "textFont", kUsualFont);
     textSize = Utils::getInt(map, "textSize", kUsualTextSize);
+    isBold = Utils::getBool(map, "bold");
     textColor = readColor(map, "textColor").value_or(kWhite);
     textOutlineColor = readColor(map, "textOutlineColor");
     sfx = Utils::getString(map, "sfx");
@@ -137,6 +139,7 @@ void UIEButton::load(const ValueDict& map) {
 Ref<Widget> UIEButton::getNode() const {
     Ref<BaseButton> button = BaseButton::create(pictureOf(*this, fileName), findPicture(fileName + "-active"));
     button->setPressZoom(zoomScale);
+    button->setTitleStyle({.isBold = isBold});
     button->setText(tr(text), textColor, textFont, static_cast<float>(textSize));
     if (textOutlineColor)
         button->setTextOutlineColor(*textOutlineColor, kOutlineWidth);

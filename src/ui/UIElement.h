@@ -46,6 +46,7 @@ public:
 
     std::string textFont, text, bmpFont;
     int textSize = 0;
+    bool isBold = false;
     engine::Color textColor;
     std::optional<engine::Color> outlineColor;
 };
@@ -57,6 +58,7 @@ public:
 
     std::string fileName, iconName, text, textFont, sfx;
     int textSize = 0;
+    bool isBold = false;
     float zoomScale = 0;
     engine::Color textColor;
     std::optional<engine::Color> textOutlineColor;

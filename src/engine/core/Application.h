@@ -2,6 +2,9 @@
 
 namespace engine {
 
+// For nodes to listen to: the application has come back from the background.
+constexpr const char* kForegroundEvent = "applicationForeground";
+
 struct SurfaceAttributes {
     int redBits, greenBits, blueBits, alphaBits, depthBits, stencilBits, samples;
 };

@@ -63,5 +63,5 @@ void EquipLayer::upgrade() {
 }
 
 void EquipLayer::sell() const {
-    InventoryLayer::offerSale(piece_.sellingPrice(), [index = piece_.index](const Piece& piece) { return piece.index == index; });
+    InventoryLayer::offerSale(piece_.sellingPrice(), [index = piece_.index](const Piece& piece) { return piece.index == index; }, Equipment::WornOrder::AsPutOn);
 }

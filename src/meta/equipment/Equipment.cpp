@@ -70,19 +70,24 @@ void Equipment::takeOff(int index) {
         save().setIntVec(SaveKey::EquippedItems, worn_);
 }
 
-void Equipment::sell(const std::function<bool(const Piece&)>& isForSale) {
-    std::vector<int> ids, levels, worn;
+void Equipment::sell(const std::function<bool(const Piece&)>& isForSale, WornOrder order) {
+    std::vector<int> ids, levels, worn, newIndex(ids_.size(), -1);
     long long gold = 0;
     for (int index = 0; index < std::ssize(ids_); ++index) {
         if (const std::optional<Piece> found = piece(index); found && isForSale(*found)) {
             gold += found->sellingPrice();
             continue;
         }
-        if (isWorn(index))
-            worn.push_back(static_cast<int>(ids.size()));
+        newIndex[index] = static_cast<int>(ids.size());
         ids.push_back(ids_[index]);
         levels.push_back(levels_[index]);
     }
+    for (const int index : worn_)
+        if (newIndex[index] >= 0)
+            worn.push_back(newIndex[index]);
+    if (order == WornOrder::AsInInventory)
+        std::ranges::sort(worn);
+
     const SaveManager::Transaction sale;
     save().setIntVec(SaveKey::EquipmentIds, ids_ = ids);
     save().setIntVec(SaveKey::EquipmentLevels, levels_ = levels);

@@ -28,6 +28,8 @@ struct Piece {
 // table lacks is never handed out, and never lost.
 class Equipment {
 public:
+    enum class WornOrder { AsPutOn, AsInInventory };
+
     Equipment();
 
     std::optional<Piece> piece(int index) const;
@@ -38,7 +40,7 @@ public:
     void wear(int index);
     void takeOff(int index);
     // Sells every piece that `isForSale` picks; later pieces move up, and stay worn.
-    void sell(const std::function<bool(const Piece&)>& isForSale);
+    void sell(const std::function<bool(const Piece&)>& isForSale, WornOrder order);
 
 private:
     std::vector<int> ids_, levels_, worn_;

@@ -42,9 +42,9 @@ bool InventoryLayer::upgradeEquipment(const Piece& piece) {
     return true;
 }
 
-void InventoryLayer::offerSale(int price, std::function<bool(const Piece&)> isForSale) {
-    DialogLayer::show(trf("sell_equipment_ask", price), [isForSale = std::move(isForSale)] {
-        Equipment().sell(isForSale);
+void InventoryLayer::offerSale(int price, std::function<bool(const Piece&)> isForSale, Equipment::WornOrder order) {
+    DialogLayer::show(trf("sell_equipment_ask", price), [isForSale = std::move(isForSale), order] {
+        Equipment().sell(isForSale, order);
         layers().popLayer();
         if (InventoryLayer* inventory = onTop())
             inventory->refreshListViews();

@@ -14,7 +14,7 @@ public:
     // True when it was paid for. Callers offer it only below MAX_LEVEL.
     static bool upgradeEquipment(const Piece& piece);
     // For a popup over the page: asks, sells, closes the popup and rebuilds the page.
-    static void offerSale(int price, std::function<bool(const Piece&)> isForSale);
+    static void offerSale(int price, std::function<bool(const Piece&)> isForSale, Equipment::WornOrder order);
 
     bool init() override;
     void refreshListViews();

@@ -19,7 +19,7 @@ bool SellEquipLayer::init() {
         box->onToggle([this, number = ++classNumber](bool isTicked) { onClassToggled(number, isTicked); });
     }
     widget("sellButton")->setEnabled(false);
-    widget("sellButton")->onClick([this] { InventoryLayer::offerSale(total(), selection()); });
+    widget("sellButton")->onClick([this] { InventoryLayer::offerSale(total(), selection(), Equipment::WornOrder::AsInInventory); });
     return true;
 }
 
