@@ -58,6 +58,8 @@ void SelectCharacterLayer::growMiddleCostume() const {
     for (Widget* entry : costumeList_->entries()) {
         const float offCentre = std::abs(entry->x() - costumeList_->size().width / 2) / kEntryWidth;
         entry->child("card")->setScale(std::max(kSideScale, 1 - offCentre));
+        // The middle card covers part of its neighbours, and half a name reads badly.
+        widgetIn(*entry, "name")->setVisible(offCentre < 0.5f);
         if (const int z = offCentre < 0.5f ? 1 : 0; z != entry->z())
             entry->setZ(z);
     }

@@ -111,7 +111,9 @@ void DailyRewardLayer::showClaimedDialog(int dayNumber, const Config& reward) {
     message->setY(message->y() + 50);
     const Vec2 below = message->position() - Vec2{0, 90};
     addIcon(*message->parent(), reward.getString("icon"), below, 0.8f);
-    if (typeOf(reward) == DailyRewardType::EquipmentUnlocked)
+    if (static_cast<size_t>(typeOf(reward)) < dailyRewardColors.size())
+        addLabel(*message->parent(), std::to_string(reward.getInt("value")), 14, below - Vec2{0, 16});
+    else if (typeOf(reward) == DailyRewardType::EquipmentUnlocked)
         addIcon(*message->parent(), newestEquipment().getString("icon"), below, 0.3f);
     else
         addIcon(*message->parent(), reward.getString("avatar"), below, 0.8f);

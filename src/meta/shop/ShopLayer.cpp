@@ -13,6 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr float kListTop = 150, kListMargins = 230;
+constexpr float kCardOverlap = 16; // of their empty margins, so that a fifth card peeps in and invites scrolling
 
 struct PageTab {
     ShopItemTab tab;
@@ -65,6 +66,8 @@ void ShopLayer::initTab(ShopItemTab tab, ListView& list) {
     }
     const float spareRoom = list.size().width - static_cast<float>(shown) * ShopCard::kSize.width;
     list.setPadding(std::max(0.0f, spareRoom / 2), 0);
+    if (spareRoom < 0)
+        list.setSpacing(-kCardOverlap);
 }
 
 void ShopLayer::startSaleCountdown() {
