@@ -3,6 +3,8 @@
 #include "data/LanguageManager.h"
 #include "data/SaveManager.h"
 #include "engine/files/Settings.h"
+#include "meta/start/StartLayer.h"
+#include "ui/LayerManager.h"
 #include "ui/TutorialManager.h"
 
 #include <rapidjson/document.h>
@@ -82,7 +84,7 @@ void expect(Session& /*session*/, Arguments& arguments, JsonObject& /*reply*/) {
         throw Failure("it is " + saved);
 }
 
-void setting(Session& /*session*/, Arguments& arguments, JsonObject& reply) {
+void setting(Session& session, Arguments& arguments, JsonObject& reply) {
     const std::string name = arguments.word();
     if (!arguments.isAtEnd()) {
         engine::settings::set(name, readValue(arguments));
@@ -91,6 +93,9 @@ void setting(Session& /*session*/, Arguments& arguments, JsonObject& reply) {
             tutorial().load();
         else if (name == "game_language")
             LanguageManager::_singleton->load();
+        // The start screen has chosen by then whether to load the menus or the first battle.
+        if (name == "tutorial_step" && session.topScene() == "Start")
+            layers().setLayer(engine::make<StartLayer>());
     }
     reply.add("value", toJson(engine::settings::get(name)));
 }
