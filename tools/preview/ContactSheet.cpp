@@ -135,7 +135,7 @@ Rect roomAround(const Rect& body, float side, float above) {
 
 Ref<Node> skeletonSheet(const std::string& name, const SheetOptions& options) {
     const Ref<Skeleton> plain = load(name, options.skin);
-    const Rect body = boxOf(*plain, "body_box");
+    const Rect body = boxOf(*standing(name, options.skin), "body_box");
     Rect cell = options.cell;
     if (cell.width <= 0) {
         cell = body.width > 0 ? roomAround(body, 160, 170) : Rect{-250, -150, 500, 500};
