@@ -125,6 +125,8 @@ TEST_P(EveryEnemy, ChoosesEachOfItsAttacksAndLandsThemOnAStandingHero) {
         enemy->hp = round % 3 == 0 ? enemy->maxHp / 5 : enemy->maxHp;
         if (!fightUntil(8, [&] { return playing(*enemy).starts_with("attack"); }))
             continue;
+        if (hero->isNoHit) // the worm has floored it on its way up
+            continue;
         const std::string attack = playing(*enemy);
         const int hpBefore = hero->hp;
         fightUntil(8, [&] { return !playing(*enemy).starts_with(attack); });
