@@ -48,6 +48,15 @@ bool StageManager::setCurrentStageIndex(size_t index) {
     return moveTo(stageIndex, index, getCurrentZone().stages.size());
 }
 
+void StageManager::setCurrentPage(size_t page) {
+    setCurrentZoneIndex(page % zones.size());
+    setCurrentDiffIndex(page / zones.size());
+}
+
+const char* StageManager::getDifficultyKey() const {
+    return std::array{"key_button_easy", "key_button_hard", "key_button_insane"}.at(diffIndex);
+}
+
 const Stage& StageManager::getCurrentStage() const {
     return isTutorial ? tutorialStage : getCurrentZone().stages.at(stageIndex);
 }

@@ -22,10 +22,13 @@ public:
     bool setCurrentDiffIndex(size_t index);
     bool setCurrentZoneIndex(size_t index);
     bool setCurrentStageIndex(size_t index);
+    // A page of the map is one zone at one difficulty.
+    void setCurrentPage(size_t page);
     bool setNextZone() { return setCurrentZoneIndex(zoneIndex + 1); }
     bool setNextStage() { return setCurrentStageIndex(stageIndex + 1); }
     const Zone& getCurrentZone() const { return zones.at(zoneIndex); }
     const Stage& getCurrentStage() const;
+    const char* getDifficultyKey() const; // of its name in the language files
     // The multipliers of this zone at this difficulty; empty at the first.
     const Config& difficultyFactors() const;
 
