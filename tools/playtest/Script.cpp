@@ -30,7 +30,7 @@ std::string Arguments::rest() {
 
 bool runScript(Session& session, std::istream& script, std::ostream& output) {
     Commands commands;
-    for (Commands group : {inputCommands(), inspectionCommands(), storeCommands()})
+    for (Commands group : {inputCommands(), inspectionCommands(), storeCommands(), battleCommands()})
         commands.merge(group);
 
     for (std::string line; std::getline(script, line);) {

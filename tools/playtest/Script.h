@@ -32,6 +32,7 @@ using Commands = std::map<std::string, Command>;
 Commands inputCommands();
 Commands inspectionCommands();
 Commands storeCommands();
+Commands battleCommands();
 
 // Runs a command a line and prints a line of JSON for each. False at the first that fails.
 bool runScript(Session& session, std::istream& script, std::ostream& output);

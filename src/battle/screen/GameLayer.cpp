@@ -131,7 +131,7 @@ void GameLayer::initEvents() {
         saveMe();
     });
     listen(events::kShakeScreen, [this](void* payload) {
-        const auto& shake = *static_cast<const events::Shake*>(payload);
+        const auto& shake = *static_cast<const ScreenShake*>(payload);
         world->run(ActionShake::create(shake.duration, static_cast<float>(shake.range)));
     });
     listen(events::kPlayerFrozen, [this](void*) {

@@ -24,7 +24,6 @@ constexpr float kKillStreakWindow = 3, kComboWindow = 1, kHoldToCharge = 1;
 constexpr float kFightPointApproach = 1000; // how near the right edge the hero starts the next fight point
 constexpr int kMostEnemiesMadeByEnemies = 3;
 constexpr std::array killStreakNames{"doublekill", "triplekill", "quadakill", "pentakill", "hexakill"};
-constexpr std::array kBossThresholds{0.75f, 0.5f, 0.25f};
 
 bool isBoss(const Enemy& enemy) {
     return enemy.showHpBar;
@@ -140,7 +139,7 @@ void GameLayer::exchangeWithHero(Enemy& enemy) {
 
 // The ally's kills pay nothing.
 void GameLayer::exchangeWithAlly(Enemy& enemy) {
-    ally->addTarget(&enemy);
+    ally->noticeEnemy(&enemy);
     const float percentBefore = enemy.getHpPercent();
     const int hpBefore = enemy.hp;
     ally->checkTargetHit(&enemy);
@@ -164,8 +163,8 @@ void GameLayer::countHit() {
 
 // Each quarter of a boss fight brings a wave; one hit brings one at most.
 void GameLayer::checkBossThresholds(const Enemy& enemy, float hpPercentBefore) {
-    const auto isCrossed = [&](float mark) { return hpPercentBefore > mark && enemy.getHpPercent() <= mark; };
-    if (stages().getCurrentStage().type != StageType::BossFight || !isBoss(enemy) || std::ranges::none_of(kBossThresholds, isCrossed))
+    const HpDrop drop{hpPercentBefore, enemy.getHpPercent()};
+    if (stages().getCurrentStage().type != StageType::BossFight || !isBoss(enemy) || !drop.crossed(0.75f, 0.5f, 0.25f))
         return;
     if (remainingWaves >= 2)
         --remainingWaves;

@@ -88,7 +88,7 @@ void GameLayer::newWave() {
     }
     if (stage.type == StageType::BossFight && stages().fightPointIndex == kBossFightPoint && enemyNode->children().empty()) {
         if (Enemy* boss = addBoss(0, 0)) {
-            boss->spawnSide = Enemy::kKeepPosition;
+            boss->spawnSide = SpawnSide::Keep;
             boss->setX(stages().fightAreaRight - kBossInset);
         }
         return after("newWave", kBossLead, [this] { newWave(); });
@@ -102,7 +102,7 @@ void GameLayer::newWave() {
     if (stage.type == StageType::LastWaveBoss && stages().isLastWave()) {
         SoundUtils::playSound("boss-coming.mp3");
         if (Enemy* boss = addBoss(1, stage.bossStatsIndex)) {
-            boss->spawnSide = Enemy::kRightOfArea;
+            boss->spawnSide = SpawnSide::RightEdge;
             boss->appearDelay = kBossLead;
             boss->setScale(stage.bossScale);
         }

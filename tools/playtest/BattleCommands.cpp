@@ -1,0 +1,58 @@
+#include "playtest/Script.h"
+
+#include "actors/DefenseTower.h"
+#include "actors/ally/Ally.h"
+#include "actors/enemy/Enemy.h"
+#include "actors/player/Player.h"
+#include "app/Navigation.h"
+#include "battle/screen/GameLayer.h"
+#include "battle/stages/StageManager.h"
+#include "data/SaveManager.h"
+#include "playtest/bot/BattleBot.h"
+
+namespace playtest {
+
+namespace {
+
+void battle(Session& session, Arguments& arguments, JsonObject& /*reply*/) {
+    if (!stages().setCurrentZoneIndex(arguments.integer()) || !stages().setCurrentStageIndex(arguments.integer()) ||
+        !stages().setCurrentDiffIndex(arguments.integer()))
+        throw Failure("there is no such stage");
+    save().currentCharacter = save().getInt(SaveKey::SelectedCharacter);
+    stages().isTrial = stages().isTutorial = false;
+    stages().isNewestStage = stages().getCurrentStageLevel() == save().getInt(SaveKey::StagesCleared);
+    stages().clearPowerUps();
+    Navigation::loadAndShow(Destination::Battle);
+    session.until("Game");
+}
+
+template <class Actor>
+std::string describe(const Actor* actor) {
+    if (!actor)
+        return "null";
+    return JsonObject().add("kind", jsonString(actor->getSkeletonName())).add("hp", number(actor->hp)).add("maxHp", number(actor->maxHp))
+        .add("x", number(actor->x())).add("animation", jsonString(actor->skeleton->animation())).text();
+}
+
+void actors(Session& /*session*/, Arguments& /*arguments*/, JsonObject& reply) {
+    const GameLayer* battle = GameLayer::current();
+    if (!battle)
+        throw Failure("there is no battle");
+    reply.add("hero", describe(battle->hero)).add("ally", describe(battle->ally)).add("tower", describe(battle->tower));
+    reply.add("enemies", listOf(battle->enemies(), describe<Enemy>));
+}
+
+void playBattle(Session& session, Arguments& arguments, JsonObject& reply) {
+    const double start = session.secondsRun;
+    const Outcome outcome = autoplay(session, arguments.numberOr(600));
+    reply.add("result", jsonString(outcome == Outcome::Win ? "win" : outcome == Outcome::Loss ? "loss" : "timeout"));
+    reply.add("seconds", number(session.secondsRun - start));
+}
+
+} // namespace
+
+Commands battleCommands() {
+    return {{"battle", battle}, {"actors", actors}, {"autoplay", playBattle}};
+}
+
+} // namespace playtest
