@@ -10,13 +10,14 @@ namespace {
 
 using Sources = std::vector<std::pair<fs::path, Json>>;
 
-// Plans are read by many figures in one run.
+// Plans are read by many figures, so each text is parsed once.
 const Json& loadOnce(const fs::path& file) {
     static std::mutex mutex;
-    static std::map<fs::path, Json> loaded;
+    static std::map<std::pair<fs::path, std::string>, Json> loaded;
+    const std::pair key{file, readFile(file)};
     const std::lock_guard lock(mutex);
-    const auto found = loaded.find(file);
-    return found != loaded.end() ? found->second : loaded[file] = Json::load(file);
+    const auto found = loaded.find(key);
+    return found != loaded.end() ? found->second : loaded[key] = Json::parse(key.second, file);
 }
 
 void collectSources(const fs::path& file, const fs::path& plans, std::vector<fs::path>& seen, Sources& sources) {

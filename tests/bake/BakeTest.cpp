@@ -1,0 +1,86 @@
+#include "bake/Bake.h"
+#include "bake/core/Bitmap.h"
+#include "bake/core/Json.h"
+
+#include <gmock/gmock.h>
+
+namespace bake {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string kDrawing = R"(<svg><g id="head"><circle cel="3" r="9" fill="$fur"/></g></svg>)";
+
+class Baker : public testing::Test {
+protected:
+    Baker() {
+        std::string pattern = fs::temp_directory_path() / "quillmoor-bake-XXXXXX";
+        root_ = mkdtemp(pattern.data());
+        write("figures/plans/base.json", R"({"palette": {"glow": "#ffffff", "fur": "#804020"}, "parts": {"root": {}, "body": {"parent": "root"}}})");
+        write("figures/enemies/rat.svg", kDrawing);
+        writeRat(R"({"keys": ["0 head=0", "1 head=20"], "hits": [[0.2, 0.3, [0, 0, 50, 20]], [0.5, 0.6, "head"]]})");
+    }
+    ~Baker() override { fs::remove_all(root_); }
+
+    void write(const std::string& name, const std::string& text) const {
+        fs::create_directories((root_ / "content" / name).parent_path());
+        writeFile(root_ / "content" / name, text);
+    }
+    void writeRat(const std::string& bite) const {
+        write("figures/enemies/rat.json", R"({"parts": {"head": {}}, "animations": {"bite": )" + bite + R"(, "slow": {"from": "bite", "length": 2}}})");
+    }
+    RunReport bake() const { return bakeContent(root_ / "content", {}, root_ / "assets", 0); }
+
+    fs::path root_;
+};
+
+TEST_F(Baker, HitsAreRetimedAndTheBoxCollapsesBetweenThem) {
+    ASSERT_THAT(bake().errors, testing::IsEmpty());
+    const Json skeleton = Json::load(root_ / "assets/anims/rat.skel");
+    std::string keys;
+    for (const Json& key : skeleton.at("animations").at("slow").at("slots").at("attack_box").items("attachment"))
+        keys += std::to_string(key.at(0).number()).substr(0, 3) + key.at(1).string() + " ";
+    EXPECT_EQ(keys, "0.4live 0.6collapsed 1.0live 1.2collapsed ");
+}
+
+TEST_F(Baker, OnlyWhatChangedIsBakedAndStraysGo) {
+    write("tables/a.json", R"({"$include": "tables/b.json#/row", "hp": 2})");
+    write("tables/b.json", R"({"row": {"hp": 1, "name": "<&>"}})");
+    bake();
+    EXPECT_THAT(readFile(root_ / "assets/configs/a.plist"), testing::AllOf(HasSubstr("<integer>2"), HasSubstr("&lt;&amp;&gt;")));
+    EXPECT_EQ(bake().jobsRun, 0u);
+    fs::remove(root_ / "content/tables/a.json");
+    EXPECT_EQ(bake().jobsRun, 1u);
+    EXPECT_FALSE(fs::exists(root_ / "assets/configs/a.plist"));
+}
+
+TEST_F(Baker, AMistakeNamesItsFileAndWhatIsWrong) {
+    const auto expectError = [&](const char* file, const char* problem) {
+        EXPECT_THAT(bake().errors, testing::Contains(testing::AllOf(HasSubstr(file), HasSubstr(problem))));
+    };
+    for (const auto& [bite, problem] : {std::pair{R"({"keys": ["1 tail=3"]})", "no part \"tail\""},
+                                        {R"({"keys": ["1 lunge"]})", "no pose or easing \"lunge\""},
+                                        {R"({"from": "gnaw"})", "unknown motion"},
+                                        {R"({"lenght": 1})", "unknown key"},
+                                        {R"({"length": 1, "hits": [[0.2, 0.21, "head"]]})", "at least 0.05 s"},
+                                        {"{", "line 1"}}) {
+        writeRat(bite);
+        expectError("rat.json", problem);
+    }
+    writeRat(R"({"length": 1})");
+    write("figures/enemies/rat.svg", R"(<svg><g id="head"><circle r="9" fill="$skin"/></g></svg>)");
+    expectError("rat.svg", "$skin");
+    write("figures/enemies/rat.svg", "<svg><g></svg>");
+    expectError("rat.svg", "line 1");
+}
+
+TEST(Packing, SharesEqualPicturesAndExtrudesEdges) {
+    const Bitmap red{1, 1, {255, 0, 0, 255}}, blue{1, 1, {0, 0, 255, 255}};
+    const PackedPage packed = pack({red, blue, red});
+    EXPECT_EQ(packed.places[0].x, packed.places[2].x);
+    for (const int i : {0, 1})
+        EXPECT_EQ(packed.page.cropped({packed.places[i].x + 1, packed.places[i].y - 1, 1, 1}), i == 0 ? red : blue);
+}
+
+} // namespace
+} // namespace bake

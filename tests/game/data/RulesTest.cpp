@@ -1,0 +1,124 @@
+#include "battle/stages/StageManager.h"
+#include "data/Commons.h"
+#include "data/ConfigManager.h"
+#include "data/LanguageManager.h"
+#include "data/SaveManager.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/files/Settings.h"
+#include "game/support/GameTest.h"
+#include "platform/Device.h"
+#include "services/Calendar.h"
+#include "services/Utils.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+std::string record(std::initializer_list<std::pair<const char*, double>> numbers) {
+    std::string xml = "<dict>";
+    for (const auto& [key, value] : numbers)
+        xml += "<key>" + std::string(key) + "</key><real>" + std::to_string(value) + "</real>";
+    return xml + "</dict>";
+}
+
+std::string list(const std::string& item, int count = 1) {
+    return count == 0 ? "<array></array>" : list(item, count - 1).insert(7, item);
+}
+
+class Rules : public GameTest {
+protected:
+    void loadSmallTables() {
+        writePlist("configs/commons.plist", record({{"charUpHp", 10}, {"charExpPow", 1.5}, {"charExpMul", 10}, {"charExpAdd", 100}}));
+        writePlist("configs/ally-bases.plist", list(record({{"hp", 100}, {"atk", 20}, {"passiveHp", 5}}), 3));
+        writePlist("configs/equipments.plist", list(record({{"hp", 10}, {"goldUpgrade", 100}}), 2));
+        writePlist("configs/costumes.plist", list(list(record({{"hp", 100}, {"spd", 300}}))));
+        writePlist("configs/daily-rewards.plist", list(record({{"type", 10}, {"value", 4}})));
+        save().init();
+        ConfigManager::_singleton->load();
+    }
+};
+
+TEST_F(Rules, TablesAreWidenedToEveryClassAndRewardsNamed) {
+    loadSmallTables();
+    using Numbers = Config::ByKey<double>;
+    EXPECT_EQ(configRow(ConfigType::AllyBases, 8).numbers, (Numbers{{"class", 3}, {"hp", 140}, {"atk", 28}, {"def", 0}, {"spd", 350}, {"passiveHp", 7}}));
+    EXPECT_EQ(configRow(ConfigType::Equipments, 9).numbers, (Numbers{{"class", 5}, {"hp", 310}, {"goldUpgrade", 3100}, {"levelIncrease", 10}}));
+    EXPECT_EQ(configRow(ConfigType::Equipments, 9).getString("icon"), "equip-2");
+    EXPECT_EQ(configRow(ConfigType::DailyRewards, 0).getString("icon"), "ic-daily-class-2");
+    EXPECT_EQ(configRow(ConfigType::DailyRewards, 0).getString("avatar"), "ic-daily-ally-mage");
+}
+
+TEST_F(Rules, StatsAddLevelThenAllyThenEquipment) {
+    loadSmallTables();
+    save().setInt(SaveKey::PlayerLevel, 5);
+    EXPECT_EQ(Commons::getPlayerStats().getInt("hp"), 140);
+    save().setInt(SaveKey::SelectedAlly, 0);
+    EXPECT_EQ(Commons::getPlayerStats().getInt("hp"), 147);
+    save().setIntVec(SaveKey::EquipmentIds, {2, 999});
+    save().setIntVec(SaveKey::EquipmentLevels, {3, 1});
+    save().setIntVec(SaveKey::EquippedItems, {0, 1, 7}); // the last two lead nowhere
+    EXPECT_EQ(Commons::getPlayerStats().getInt("hp"), 147 + 24);
+
+    EXPECT_EQ(Commons::levelledValue(37, 10, 3), 44);
+    EXPECT_EQ(Commons::goldSellFormula(100, 10, 3), 183);
+    EXPECT_EQ(Commons::expNeeded(3), 157);
+}
+
+TEST_F(Rules, RewardsLandInTheSave) {
+    loadSmallTables();
+    save().setIntAt(SaveKey::AllyLevels, 4, 2);
+    for (const auto& [type, value] : {std::pair{DailyRewardType::PowerUpAll, 1}, {DailyRewardType::PowerUpGold, 2}, {DailyRewardType::AllyUnlocked, 4},
+                                      {DailyRewardType::AllyUnlocked, 0}, {DailyRewardType::EquipmentUnlocked, 2}, {DailyRewardType::EquipmentUnlocked, 6}})
+        Commons::claimDailyReward(type, value);
+    EXPECT_THAT(save().getIntVec(SaveKey::PowerUpCounts), ElementsAre(1, 1, 1, 1, 3));
+    EXPECT_THAT(save().getIntVec(SaveKey::AllyLevels), ElementsAre(1, 0, 0, 0, 2, 0, 0, 0, 0));
+    EXPECT_THAT(save().getIntVec(SaveKey::EquipmentIds), ElementsAre(testing::AnyOf(2, 3)));
+    EXPECT_THAT(save().getIntVec(SaveKey::EquipmentLevels), ElementsAre(1));
+
+    EXPECT_TRUE(Commons::checkDailyReward());
+    save().setString(SaveKey::DailyRewardTime, Calendar::toText(Calendar::now()));
+    EXPECT_FALSE(Commons::checkDailyReward());
+    session.now += 24 * 60 * 60;
+    EXPECT_TRUE(Commons::checkDailyReward());
+}
+
+TEST_F(Rules, StagesAreWalkedWaveByWaveAndPayByLevel) {
+    launch();
+    stages().setCurrentStageIndex(9);
+    EXPECT_EQ(stages().getCurrentExpReward(), 1218);
+    EXPECT_EQ(stages().getCurrentGoldReward(), 2800);
+    EXPECT_FALSE(stages().setNextStage());
+    stages().reset();
+    EXPECT_EQ(stages().getNextWave(), nullptr);
+    int waves = 0;
+    while (stages().setNextFightPoint())
+        while (!stages().isLastWave() && stages().getNextWave())
+            ++waves;
+    EXPECT_EQ(waves, stages().getCurrentStage().getTotalWave());
+}
+
+TEST_F(Rules, AMissingRequiredKeyStopsTheLaunch) {
+    writePlist("configs/zones/zone-2/stage-3.plist", record({{"type", 0}}));
+    EXPECT_THAT([&] { session.launch(); }, testing::ThrowsMessage<engine::DataError>(testing::ContainsRegex("zone-2/stage-3.plist.*fightPoints")));
+}
+
+TEST_F(Rules, TextsFallBackToEnglishThenToTheKey) {
+    writeAsset("languages/language_en.json", R"({"a": "A", "b": "B"})");
+    writeAsset("languages/language_de.json", R"({"a": "Ä", "b": 7})");
+    engine::settings::set("game_language", 99);
+    LanguageManager::_singleton->load();
+    EXPECT_EQ(LanguageManager::_singleton->current, 0u);
+    LanguageManager::_singleton->setCurrent(1);
+    EXPECT_EQ(tr("a") + tr("b") + tr("c"), "ÄBc");
+}
+
+TEST(Texts, FormatsThatDoNotFitStandAsTheyAre) {
+    EXPECT_EQ(formatText("%d%% of %s", {5, "gold"}), "5% of gold");
+    for (const char* format : {"%d", "%s %s", "%n", "100%"})
+        EXPECT_EQ(formatText(format, {"text"}), format);
+    EXPECT_THAT(Utils::parseString("a,,b,", ','), ElementsAre("a", "", "b"));
+    for (const auto& [locale, code] : {std::pair{"ja_JP.UTF-8", "jp"}, {"id_ID", "in"}, {"zh_CN", "cn"}, {"zh_HK", "tw"}, {"pt_BR", "pt"}})
+        EXPECT_EQ(platform::languageCodeOfLocale(locale), code);
+}
+
+} // namespace
