@@ -1,21 +1,21 @@
 #include "app/Navigation.h"
 
+#include "battle/SelectStageLayer.h"
+#include "battle/screen/GameLayer.h"
 #include "meta/characters/SelectCharacterLayer.h"
 #include "meta/hub/CommonLayer.h"
 #include "ui/LayerManager.h"
 #include "ui/LoadingLayer.h"
 
-namespace {
-
-engine::Ref<BaseLayer> makeScreen(Destination destination) {
+engine::Ref<BaseLayer> Navigation::makeScreen(Destination destination) {
     switch (destination) {
     case Destination::Hub: return CommonLayer::create(CommonLayerTab::Main);
     case Destination::Characters: return engine::make<SelectCharacterLayer>();
-    default: return nullptr;
+    case Destination::StageMap: return SelectStageLayer::create();
+    case Destination::Battle: return engine::make<GameLayer>();
     }
+    return nullptr;
 }
-
-} // namespace
 
 void Navigation::show(Destination destination) {
     layers().setLayer(makeScreen(destination));

@@ -67,7 +67,9 @@ void ResultLayer::randomEquipments() {
 ResultLayer::Earnings ResultLayer::withPowerUps() const {
     const auto boosted = [](int amount, PowerUpId id) {
         const float gain = static_cast<float>(StageManager::getPowerUps()[id]) / 100;
-        return stages().powerUps.contains(id) ? static_cast<int>(gain * static_cast<float>(amount) + static_cast<float>(amount)) : amount;
+        return stages().powerUps.contains(id)
+                   ? static_cast<int>(gain * static_cast<float>(amount) + static_cast<float>(amount))
+                   : amount;
     };
     return {boosted(base_.exp, kPowerUpExp), boosted(base_.gold, kPowerUpGold)};
 }
@@ -76,10 +78,10 @@ void ResultLayer::reward(Earnings earnings) {
     const SaveManager::Transaction grant;
     const int levelBefore = save().getInt(SaveKey::PlayerLevel);
     int level = levelBefore, exp = save().changeInt(SaveKey::PlayerExp, earnings.exp);
-    while (level < Commons::kMaxPlayerLevel && exp >= Commons::expNeeded(level)) {
-        exp -= Commons::expNeeded(level++);
+    while (level < Commons::kMaxPlayerLevel && exp >= Commons::expForNextLevel(level)) {
+        exp -= Commons::expForNextLevel(level++);
         if (level == Commons::kMaxPlayerLevel)
-            exp = Commons::expNeeded(level);
+            exp = Commons::expForNextLevel(level);
     }
     save().setInt(SaveKey::PlayerLevel, level);
     save().changeInt(SaveKey::SkillPoints, level - levelBefore);
@@ -87,7 +89,7 @@ void ResultLayer::reward(Earnings earnings) {
     save().changeInt(SaveKey::Gold, earnings.gold);
 
     const bool isMax = level >= Commons::kMaxPlayerLevel;
-    const int needed = Commons::expNeeded(level);
+    const int needed = Commons::expForNextLevel(level);
     label("lvlText")->setText(isMax ? tr("key_notice_max_level") : trf("key_player_lvl", level));
     label("curExpText")->setText(isMax ? "Max" : fmt::format("{}/{}", exp, needed));
     widget("lvl-status")->setScaleX(std::clamp(static_cast<float>(exp) / static_cast<float>(needed), 0.0f, 1.0f));
@@ -99,7 +101,8 @@ void ResultLayer::reward(Earnings earnings) {
 void ResultLayer::addStars() {
     const Vec2 first = widget("avatar")->position() + Vec2{-kStarStep, 20};
     for (int i = 0; i < std::min(stars_, 3); ++i) {
-        Skeleton* star = addEffect(*widget<Node>("parentNode"), "star-result", first + Vec2{kStarStep * static_cast<float>(i), 0});
+        Skeleton* star =
+            addEffect(*widget<Node>("parentNode"), "star-result", first + Vec2{kStarStep * static_cast<float>(i), 0});
         star->setVisible(false);
         after(fmt::format("aniamteStar_{}", i), static_cast<float>(i), [star] {
             star->setVisible(true);
@@ -125,7 +128,9 @@ void ResultLayer::addRewards() {
         addIcon(addSlot(item.getInt("class")), item.getString("icon"), {}, 0.5f);
     }
     for (size_t i = 0; i < slots.size(); ++i)
-        slots[i]->setPosition(kRewardRowMiddle + Vec2{kRewardStep * (static_cast<float>(i) - static_cast<float>(slots.size() - 1) / 2), 0});
+        slots[i]->setPosition(
+            kRewardRowMiddle +
+            Vec2{kRewardStep * (static_cast<float>(i) - static_cast<float>(slots.size() - 1) / 2), 0});
 }
 
 void ResultLayer::connectButtons() {
@@ -142,7 +147,9 @@ void ResultLayer::connectButtons() {
         Navigation::show(Destination::Battle);
     });
     widget("rewardButton")->setEnabled(AppUtils::isVideoLoaded());
-    widget("rewardButton")->onClick([this] { AppUtils::showVideo(*this, [this](float amount) { onRewardVideoProgress(amount); }); });
+    widget("rewardButton")->onClick([this] {
+        AppUtils::showVideo(*this, [this](float amount) { onRewardVideoProgress(amount); });
+    });
 }
 
 // The power-ups do not apply to this second grant.

@@ -4,9 +4,9 @@
 #include "data/SaveManager.h"
 #include "engine/files/Value.h"
 
-#include <cmath>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -73,8 +73,9 @@ Config Commons::getPlayerStats() {
 int Commons::expForNextLevel(int level) {
     const Config& commons = commonsConfig();
     const double gained = level - 1;
-    const double needed = std::pow(gained, commons.getFloat("charExpPow")) * commons.getFloat("charExpMul") * gained + commons.getFloat("charExpAdd");
-    return static_cast<int>(std::min<double>(needed + 0.5, INT_MAX));
+    const double needed = std::pow(gained, commons.getFloat("charExpPow")) * commons.getFloat("charExpMul") * gained +
+                          commons.getFloat("charExpAdd");
+    return static_cast<int>(std::clamp<double>(needed + 0.5, 1, INT_MAX));
 }
 
 int Commons::goldSellFormula(int base, int increasePercent, int level) {

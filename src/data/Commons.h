@@ -23,6 +23,7 @@ public:
 // The rules that several screens and the battle share.
 class Commons {
 public:
+    static constexpr int kMaxPlayerLevel = 100;
     static constexpr const char* kNewEquipmentSetting = "new_equipment_count";
 
     // Also the names of their skeletons and data files.

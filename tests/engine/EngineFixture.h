@@ -30,8 +30,6 @@ protected:
         touch(TouchPhase::Ended, position);
     }
 
-    void writeText(const std::string& name, const std::string& text) const { std::ofstream(folder_ + "/" + name) << text; }
-
     std::string log;
 };
 

@@ -13,23 +13,24 @@ const std::string kTable = "<plist><dict><key>n</key><integer>-7</integer><key>l
 
 TEST_F(Files, PropertyListsAreFoundThroughSearchPaths) {
     std::filesystem::create_directory(folder_ + "/tables");
-    writeText("tables/t.plist", kTable);
+    write("tables/t.plist", kTable);
     EXPECT_FALSE(files::exists("t.plist"));
     files::addSearchPath("tables");
     const ValueDict table = readDict("t.plist");
     EXPECT_EQ(table.at("n").toInt(), -7);
     EXPECT_EQ(table.at("list").list().at(1).toString(), "a & b");
     EXPECT_THAT(files::list("tables"), testing::ElementsAre("tables/t.plist"));
-    EXPECT_THAT([&] { required(table, "hp", "t.plist"); }, testing::ThrowsMessage<std::runtime_error>(testing::ContainsRegex("t.plist.*hp")));
+    EXPECT_THAT([&] { required(table, "hp", "t.plist"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::ContainsRegex("t.plist.*hp")));
 }
 
 TEST_F(Files, AGarbledPropertyListIsEmptyAndNamed) {
     std::mt19937 dice(1);
     for (size_t length = 0; length < kTable.size(); ++length) {
-        writeText("cut.plist", kTable.substr(0, length));
+        write("cut.plist", kTable.substr(0, length));
         std::string garbled = kTable;
         garbled[length] = static_cast<char>(dice());
-        writeText("garbled.plist", garbled);
+        write("garbled.plist", garbled);
         testing::internal::CaptureStderr();
         EXPECT_TRUE(readDict("cut.plist").empty());
         readDict("garbled.plist");
@@ -44,7 +45,7 @@ TEST_F(Files, SettingsSurviveAndAreWrittenOnlyOnChange) {
     settings::set("sound", false);
 
     files::setWritableDirectory(folder_ + "/b");
-    writeText("b/settings.plist", "<plist><dict><key>step");
+    write("b/settings.plist", "<plist><dict><key>step");
     EXPECT_EQ(settings::getInt("step", 5), 5);
 
     files::setWritableDirectory(folder_ + "/a");

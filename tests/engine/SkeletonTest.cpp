@@ -1,5 +1,5 @@
-#include "engine/EngineFixture.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/EngineFixture.h"
 
 #include <random>
 
@@ -18,7 +18,7 @@ const std::string kFigure = R"({"version": 1,
 class Skeletons : public EngineFixture {
 protected:
     Skeleton* figure(float scale = 1) {
-        writeText("figure.json", kFigure);
+        write("figure.json", kFigure);
         return runtime().scene()->add(make<Skeleton>("figure.json", "", scale));
     }
 };
@@ -46,21 +46,29 @@ TEST_F(Skeletons, OneShotsCompleteOnceAndLoopsEveryCycle) {
     skeleton->queue("swing", false, note("dropped"));
     skeleton->play("swing", false, note("s"));
     frames(120);
-    skeleton->play("swing", false, [&] { skeleton->play("swing", false, note("t")); skeleton->queue("idle", true, note("i")); });
+    skeleton->play("swing", false, [&] {
+        skeleton->play("swing", false, note("t"));
+        skeleton->queue("idle", true, note("i"));
+    });
     frames(31 + 31 + 32);
-    skeleton->play("idle", true, [&] { skeleton->removeFromParent(); log += "x"; });
+    skeleton->play("idle", true, [&] {
+        skeleton->removeFromParent();
+        log += "x";
+    });
     frames(60);
     EXPECT_EQ(log, "stiix");
 }
 
 TEST_F(Skeletons, GarbledFilesFailWithOneLineOrPlaySafely) {
-    writeText("cut.skel", kFigure.substr(0, 200));
-    writeText("whole.skel", kFigure);
-    writeText("bad.atlas", R"({"version": 1, "page": 7})");
-    for (const auto& [file, atlas, blamed] : {std::tuple{"cut.skel", "", "cut.skel"}, {"whole.skel", "bad.atlas", "bad.atlas"}}) {
+    write("cut.skel", kFigure.substr(0, 200));
+    write("whole.skel", kFigure);
+    write("bad.atlas", R"({"version": 1, "page": 7})");
+    for (const auto& [file, atlas, blamed] :
+         {std::tuple{"cut.skel", "", "cut.skel"}, {"whole.skel", "bad.atlas", "bad.atlas"}}) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(make<Skeleton>(file, atlas), nullptr);
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex(std::string("[^\n]*") + blamed + "[^\n]*\n"));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex(std::string("[^\n]*") + blamed + "[^\n]*\n"));
     }
 
     std::mt19937 dice(1);
@@ -69,7 +77,7 @@ TEST_F(Skeletons, GarbledFilesFailWithOneLineOrPlaySafely) {
         std::string text = kFigure;
         text[dice() % text.size()] = "0-9e.\"[]{},x"[dice() % 12];
         const std::string file = std::to_string(round) + ".skel";
-        writeText(file, text);
+        write(file, text);
         if (const Ref<Skeleton> skeleton = make<Skeleton>(file, ""); skeleton && skeleton->play("swing", true)) {
             skeleton->update(0.7f);
             if (const Slot* slot = skeleton->findSlot("box"))

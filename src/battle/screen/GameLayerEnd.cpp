@@ -29,7 +29,8 @@ namespace {
 constexpr float kBannerDelay = 2;
 constexpr float kSlowMotionScale = 0.2f, kSlowMotionSeconds = 1.5f; // on the slowed clock
 constexpr float kRevivalPercent = 50;
-constexpr std::array kUserActions{"Go Next", "Go Map at Result", "Retry at Result", "Retry at Pause", "Go Map at Pause", "Upgrade at Level Up", "Upgrade at New Equipment"};
+constexpr std::array kUserActions{"Go Next",         "Go Map at Result",    "Retry at Result",         "Retry at Pause",
+                                  "Go Map at Pause", "Upgrade at Level Up", "Upgrade at New Equipment"};
 
 int starsFor(float hpPercent) {
     return hpPercent > 0.8f ? 3 : hpPercent > 0.5f ? 2 : 1;
@@ -49,9 +50,12 @@ void leavePractice() {
 void GameLayer::setEnded(bool hasEnded) {
     ended = hasEnded;
     widget("btn-pause")->setEnabled(!hasEnded);
+    if (noticePanel)
+        noticePanel->setVisible(false);
 }
 
-void GameLayer::showBanner(const char* sound, const char* skeleton, const char* animation, void (GameLayer::*onFinished)()) {
+void GameLayer::showBanner(const char* sound, const char* skeleton, const char* animation,
+                           void (GameLayer::*onFinished)()) {
     SoundUtils::playSound(sound);
     const auto finish = [this, onFinished] { post(*this, [this, onFinished] { (this->*onFinished)(); }); };
     if (!addEffect(*hud, skeleton, windowSize().center(), 2)->play(animation, false, finish))
@@ -83,7 +87,10 @@ void GameLayer::onVictoryFinished() {
     showResult();
     const StageType type = stages().getCurrentStage().type;
     if (type == StageType::LastWaveBoss || type == StageType::BossFight)
-        post(*this, [type] { layers().pushLayer(RateDialogLayer::create(type == StageType::BossFight ? 2 : 1)); });
+        post(*this, [type] {
+            layers().pushLayer(RateDialogLayer::create(
+                type == StageType::BossFight ? RateDialogLayer::kUnlessRated : RateDialogLayer::kUnlessDeclined));
+        });
 }
 
 // The result screen books its rewards while it is built, so all of a stage's outcome is saved as one.
@@ -115,7 +122,8 @@ void GameLayer::endSlowMotion() {
         steer(Stick::None);
     runtime().scheduler().setTimeScale(1);
     // The timer waits while the offer covers the battle.
-    after("defeated", kBannerDelay, [this] { showBanner("ufx2.mp3", "defeated", "game_over", &GameLayer::onDefeatFinished); });
+    after("defeated", kBannerDelay,
+          [this] { showBanner("ufx2.mp3", "defeated", "game_over", &GameLayer::onDefeatFinished); });
     if (stages().isTrial || stages().isTutorial || (savedByGem && savedByFree))
         return;
     const Ref<SaveMeLayer> offer = make<SaveMeLayer>();
@@ -150,17 +158,17 @@ void GameLayer::saveMe() {
 
 void GameLayer::finishStage(int userAction) const {
     using Analytics = AppUtils::Analytics;
-    AppUtils::logEvent("finish_stage",
-                       {{"stage_finished", fmt::format("{}-{}-{}", stages().zoneIndex, stages().stageIndex, stages().diffIndex)},
-                        {"player_stage", playerStage},
-                        {"player_character", Commons::getPlayerName(save().currentPlayerType())},
-                        Analytics::userAction(kUserActions, userAction),
-                        {"player_hp_percent", hero->getHpPercent()},
-                        {"play_time", playTime},
-                        Analytics::flag("is_win", isWin),
-                        Analytics::flag("is_saved_by_gem", savedByGem),
-                        Analytics::flag("is_saved_by_free", savedByFree),
-                        {"gold_gained", goldGained},
-                        {"exp_gained", expGained},
-                        {"star_gained", stars}});
+    AppUtils::logEvent("finish_stage", {{"stage_finished", fmt::format("{}-{}-{}", stages().zoneIndex,
+                                                                       stages().stageIndex, stages().diffIndex)},
+                                        {"player_stage", playerStage},
+                                        {"player_character", Commons::getPlayerName(save().currentPlayerType())},
+                                        Analytics::userAction(kUserActions, userAction),
+                                        {"player_hp_percent", hero->getHpPercent()},
+                                        {"play_time", playTime},
+                                        Analytics::flag("is_win", isWin),
+                                        Analytics::flag("is_saved_by_gem", savedByGem),
+                                        Analytics::flag("is_saved_by_free", savedByFree),
+                                        {"gold_gained", goldGained},
+                                        {"exp_gained", expGained},
+                                        {"star_gained", stars}});
 }

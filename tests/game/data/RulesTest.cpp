@@ -28,7 +28,8 @@ std::string list(const std::string& item, int count = 1) {
 class Rules : public GameTest {
 protected:
     void loadSmallTables() {
-        writePlist("configs/commons.plist", record({{"charUpHp", 10}, {"charExpPow", 1.5}, {"charExpMul", 10}, {"charExpAdd", 100}}));
+        writePlist("configs/commons.plist",
+                   record({{"charUpHp", 10}, {"charExpPow", 1.5}, {"charExpMul", 10}, {"charExpAdd", 100}}));
         writePlist("configs/ally-bases.plist", list(record({{"hp", 100}, {"atk", 20}, {"passiveHp", 5}}), 3));
         writePlist("configs/equipments.plist", list(record({{"hp", 10}, {"goldUpgrade", 100}}), 2));
         writePlist("configs/costumes.plist", list(list(record({{"hp", 100}, {"spd", 300}}))));
@@ -41,8 +42,10 @@ protected:
 TEST_F(Rules, TablesAreWidenedToEveryClassAndRewardsNamed) {
     loadSmallTables();
     using Numbers = Config::ByKey<double>;
-    EXPECT_EQ(configRow(ConfigType::AllyBases, 8).numbers, (Numbers{{"class", 3}, {"hp", 140}, {"atk", 28}, {"def", 0}, {"spd", 350}, {"passiveHp", 7}}));
-    EXPECT_EQ(configRow(ConfigType::Equipments, 9).numbers, (Numbers{{"class", 5}, {"hp", 310}, {"goldUpgrade", 3100}, {"levelIncrease", 10}}));
+    EXPECT_EQ(configRow(ConfigType::AllyBases, 8).numbers,
+              (Numbers{{"class", 3}, {"hp", 140}, {"atk", 28}, {"def", 0}, {"spd", 350}, {"passiveHp", 7}}));
+    EXPECT_EQ(configRow(ConfigType::Equipments, 9).numbers,
+              (Numbers{{"class", 5}, {"hp", 310}, {"goldUpgrade", 3100}, {"levelIncrease", 10}}));
     EXPECT_EQ(configRow(ConfigType::Equipments, 9).getString("icon"), "equip-2");
     EXPECT_EQ(configRow(ConfigType::DailyRewards, 0).getString("icon"), "ic-daily-class-2");
     EXPECT_EQ(configRow(ConfigType::DailyRewards, 0).getString("avatar"), "ic-daily-ally-mage");
@@ -61,14 +64,18 @@ TEST_F(Rules, StatsAddLevelThenAllyThenEquipment) {
 
     EXPECT_EQ(Commons::levelledValue(37, 10, 3), 44);
     EXPECT_EQ(Commons::goldSellFormula(100, 10, 3), 183);
-    EXPECT_EQ(Commons::expNeeded(3), 157);
+    EXPECT_EQ(Commons::expForNextLevel(3), 157);
 }
 
 TEST_F(Rules, RewardsLandInTheSave) {
     loadSmallTables();
     save().setIntAt(SaveKey::AllyLevels, 4, 2);
-    for (const auto& [type, value] : {std::pair{DailyRewardType::PowerUpAll, 1}, {DailyRewardType::PowerUpGold, 2}, {DailyRewardType::AllyUnlocked, 4},
-                                      {DailyRewardType::AllyUnlocked, 0}, {DailyRewardType::EquipmentUnlocked, 2}, {DailyRewardType::EquipmentUnlocked, 6}})
+    for (const auto& [type, value] : {std::pair{DailyRewardType::PowerUpAll, 1},
+                                      {DailyRewardType::PowerUpGold, 2},
+                                      {DailyRewardType::AllyUnlocked, 4},
+                                      {DailyRewardType::AllyUnlocked, 0},
+                                      {DailyRewardType::EquipmentUnlocked, 2},
+                                      {DailyRewardType::EquipmentUnlocked, 6}})
         Commons::claimDailyReward(type, value);
     EXPECT_THAT(save().getIntVec(SaveKey::PowerUpCounts), ElementsAre(1, 1, 1, 1, 3));
     EXPECT_THAT(save().getIntVec(SaveKey::AllyLevels), ElementsAre(1, 0, 0, 0, 2, 0, 0, 0, 0));
@@ -99,7 +106,8 @@ TEST_F(Rules, StagesAreWalkedWaveByWaveAndPayByLevel) {
 
 TEST_F(Rules, AMissingRequiredKeyStopsTheLaunch) {
     writePlist("configs/zones/zone-2/stage-3.plist", record({{"type", 0}}));
-    EXPECT_THAT([&] { session.launch(); }, testing::ThrowsMessage<engine::DataError>(testing::ContainsRegex("zone-2/stage-3.plist.*fightPoints")));
+    EXPECT_THAT([&] { session.launch(); },
+                testing::ThrowsMessage<engine::DataError>(testing::ContainsRegex("zone-2/stage-3.plist.*fightPoints")));
 }
 
 TEST_F(Rules, TextsFallBackToEnglishThenToTheKey) {
@@ -117,7 +125,8 @@ TEST(Texts, FormatsThatDoNotFitStandAsTheyAre) {
     for (const char* format : {"%d", "%s %s", "%n", "100%"})
         EXPECT_EQ(formatText(format, {"text"}), format);
     EXPECT_THAT(Utils::parseString("a,,b,", ','), ElementsAre("a", "", "b"));
-    for (const auto& [locale, code] : {std::pair{"ja_JP.UTF-8", "jp"}, {"id_ID", "in"}, {"zh_CN", "cn"}, {"zh_HK", "tw"}, {"pt_BR", "pt"}})
+    for (const auto& [locale, code] :
+         {std::pair{"ja_JP.UTF-8", "jp"}, {"id_ID", "in"}, {"zh_CN", "cn"}, {"zh_HK", "tw"}, {"pt_BR", "pt"}})
         EXPECT_EQ(platform::languageCodeOfLocale(locale), code);
 }
 
