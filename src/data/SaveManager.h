@@ -12,6 +12,7 @@
 class SaveManager : public Singleton<SaveManager> {
 public:
     static constexpr const char* kFileName = "data.db";
+    static const std::vector<std::string> saveTableNames;
 
     // Writes made while one of these lives are kept all together or not at all.
     class [[nodiscard]] Transaction {
@@ -63,7 +64,6 @@ private:
     void startNewDay();
     static int randomSalePercent();
 
-    static const std::vector<std::string> saveTableNames;
     std::unique_ptr<SaveDatabase> database_;
 };
 

@@ -23,13 +23,6 @@ namespace {
 
 constexpr float kTapPatience = 10;
 
-std::string makeTemporaryDirectory() {
-    std::string pattern = std::filesystem::temp_directory_path() / "quillmoor-playtest-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw Failure("cannot make a temporary folder");
-    return pattern;
-}
-
 Node* descend(Node* node, const std::string& path) {
     for (const std::string& name : Utils::parseString(path, '/')) {
         if (!node)
@@ -50,6 +43,13 @@ void scrollIntoView(const Node& node) {
 }
 
 } // namespace
+
+std::string makeTemporaryDirectory() {
+    std::string pattern = std::filesystem::temp_directory_path() / "quillmoor-playtest-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw Failure("cannot make a temporary folder");
+    return pattern;
+}
 
 struct Session::Display {
     explicit Display(const Options& options)
@@ -106,6 +106,8 @@ void Session::step(int frames) {
             display().pacer.awaitFrame(kStep);
         }
         runtime_->endFrame();
+        if (afterStep)
+            afterStep();
     }
 }
 

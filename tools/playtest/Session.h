@@ -24,6 +24,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+std::string makeTemporaryDirectory();
+
 // The real game, stepped at 1/60 s as fast as it goes and driven through its normal input path. The game's managers
 // load once, so a process runs one session.
 class Session {
@@ -61,6 +63,7 @@ public:
     double now;
     double secondsRun = 0;
     ScriptedAds* ads = nullptr;
+    std::function<void()> afterStep; // for those who watch every frame
 
 private:
     struct Display;
