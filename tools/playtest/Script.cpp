@@ -53,4 +53,16 @@ bool runScript(Session& session, std::istream& script, std::ostream& output) {
     return true;
 }
 
+std::string play(Session& session, const std::string& script) {
+    std::istringstream commands(script);
+    std::stringstream replies;
+    const bool hasPassed = runScript(session, commands, replies);
+    std::string last;
+    for (std::string reply; std::getline(replies, reply);)
+        last = reply;
+    if (!hasPassed)
+        throw Failure(last);
+    return last;
+}
+
 } // namespace playtest

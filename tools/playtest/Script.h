@@ -36,5 +36,7 @@ Commands battleCommands();
 
 // Runs a command a line and prints a line of JSON for each. False at the first that fails.
 bool runScript(Session& session, std::istream& script, std::ostream& output);
+// The same for other programs: gives the last reply, and throws a Failure for a command that fails.
+std::string play(Session& session, const std::string& script);
 
 } // namespace playtest

@@ -2,7 +2,6 @@
 
 #include "app/BuildSettings.h"
 #include "data/SaveManager.h"
-#include "playtest/Script.h"
 #include "stress/Process.h"
 
 #include <fmt/format.h>
@@ -96,18 +95,6 @@ std::string differences(const Snapshot& first, const Snapshot& second) {
             if (!other->contains(name) || other->at(name) != value)
                 names.insert(name);
     return fmt::format("{}", fmt::join(names, " "));
-}
-
-std::string play(playtest::Session& session, const std::string& script) {
-    std::istringstream commands(script);
-    std::stringstream replies;
-    const bool hasPassed = playtest::runScript(session, commands, replies);
-    std::string last;
-    for (std::string reply; std::getline(replies, reply);)
-        last = reply;
-    if (!hasPassed)
-        throw playtest::Failure(last);
-    return last;
 }
 
 std::string contentsOf(const fs::path& file) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playtest/Session.h"
+#include "playtest/Script.h"
 
 #include <filesystem>
 #include <map>
@@ -44,9 +44,6 @@ private:
 
 // The names of the rows that differ.
 std::string differences(const Snapshot& first, const Snapshot& second);
-
-// Runs playtest commands and gives the last reply. A command that fails throws.
-std::string play(playtest::Session& session, const std::string& script);
 
 std::string contentsOf(const std::filesystem::path& file);
 
