@@ -37,7 +37,12 @@ ssize_t writeAt(int file, const void* bytes, size_t count, off64_t offset) {
 
 } // namespace
 
+void restartCount() {
+    writeCount = 0;
+}
+
 void failAtWrite(int write, Fault fault) {
+    restartCount();
     failingWrite = write;
     chosenFault = fault;
 }

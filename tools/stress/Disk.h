@@ -5,7 +5,9 @@ namespace stress::disk {
 
 enum class Fault { Kill, Full };
 
-// Counted from 1. A kill leaves that write half done; a full disk stays full, for every file.
+// A new process inherits its parent's count.
+void restartCount();
+// Counted from 1, from now. A kill leaves that write half done; a full disk stays full, for every file.
 void failAtWrite(int write, Fault fault);
 int writesSoFar();
 

@@ -51,6 +51,7 @@ private:
                 for (const auto& [row, value] : reader.read())
                     record << noted << ' ' << row << ' ' << std::quoted(value) << '\n';
         };
+        disk::restartCount();
         note();
         playtest::Session session(folder.options(seed));
         session.launch();
