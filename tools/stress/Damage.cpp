@@ -103,13 +103,22 @@ Ending tour(const DataFolder& folder, uint32_t seed) {
     });
 }
 
+bool isReadable(const DataFolder& folder) {
+    const DataFolder copy(folder.path());
+    try {
+        return !SaveReader(copy).read().empty();
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 void damageAssets(Rounds& rounds) {
     const DataFolder start(Progress::Midway);
     const std::vector<std::string> names = assetsRead();
     rounds.run([&](uint32_t seed) {
-        const DataFolder folder(start);
+        const DataFolder folder(start.path());
         Vandal vandal(seed);
         const std::string& name = names[vandal.below(names.size())];
         const std::string damage = vandal.damage(engine::files::resolve(name), folder.path() / "assets" / name);
@@ -124,12 +133,12 @@ void damageAssets(Rounds& rounds) {
 void damagePlayerFiles(Rounds& rounds) {
     const DataFolder start(Progress::Midway);
     rounds.run([&](uint32_t seed) {
-        const DataFolder folder(start);
+        const DataFolder folder(start.path());
         const bool isSave = seed % 2 == 0;
         const fs::path file = isSave ? folder.saveFile() : folder.path() / "settings.plist";
         const std::string damage = fmt::format("{}, {}", file.filename().string(), Vandal(seed).damage(file, file));
         const std::string before = contentsOf(file);
-        const bool isUnreadable = inOwnProcess([copy = DataFolder(folder)] { return SaveReader(copy).read().empty() ? "" : "rows"; }).kind != Ending::Kind::Finished;
+        const bool isUnreadable = !isReadable(folder);
         if (const Ending ending = tour(folder, seed); ending.kind != Ending::Kind::Finished)
             throw std::runtime_error(damage + ": " + ending.text);
         if (isUnreadable && contentsOf(file) != before)

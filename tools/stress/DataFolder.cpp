@@ -52,8 +52,8 @@ DataFolder::DataFolder(Progress progress) : path_(playtest::makeTemporaryDirecto
     }));
 }
 
-DataFolder::DataFolder(const DataFolder& other) : DataFolder(Progress::Fresh) {
-    fs::copy(other.path_, path_, fs::copy_options::recursive);
+DataFolder::DataFolder(const fs::path& original) : DataFolder(Progress::Fresh) {
+    fs::copy(original, path_, fs::copy_options::recursive);
 }
 
 DataFolder::~DataFolder() {
@@ -67,9 +67,7 @@ fs::path DataFolder::saveFile() const {
 }
 
 SaveReader::SaveReader(const DataFolder& folder)
-    : database_(std::make_unique<SaveDatabase>(folder.saveFile(), build::kSavePassphrase, [](const std::string& reason) {
-          throw std::runtime_error("the save cannot be read: " + reason);
-      })) {}
+    : database_(std::make_unique<SaveDatabase>(folder.saveFile(), build::kSavePassphrase, [this](const std::string& reason) { failure_ = reason; })) {}
 
 SaveReader::~SaveReader() = default;
 
@@ -85,6 +83,8 @@ Snapshot SaveReader::read() {
         for (int key = 0; key < kSaveKeyCount && database_->hasTable(table); ++key)
             if (const auto stored = database_->read(table, key))
                 rows[fmt::format("{}/{}", table, infoOf(static_cast<SaveKey>(key)).name)] = std::visit(asText, *stored);
+    if (!failure_.empty())
+        throw std::runtime_error("the save cannot be read: " + failure_);
     return rows;
 }
 

@@ -18,7 +18,8 @@ using Snapshot = std::map<std::string, std::string>;
 class DataFolder {
 public:
     explicit DataFolder(Progress progress);
-    DataFolder(const DataFolder& other); // copies the files
+    explicit DataFolder(const std::filesystem::path& original); // starts with a copy of its files
+    DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
     ~DataFolder();
 
@@ -39,6 +40,7 @@ public:
     Snapshot read();
 
 private:
+    std::string failure_;
     std::unique_ptr<SaveDatabase> database_;
 };
 

@@ -22,7 +22,8 @@ constexpr uint32_t kRoundsPerSpree = 10;
 class History {
 public:
     History(const DataFolder& start, uint32_t seed) : seed(seed) {
-        std::istringstream record(resultOf(inOwnProcess([folder = DataFolder(start), seed] { return observe(folder, seed); })));
+        const DataFolder folder(start.path());
+        std::istringstream record(resultOf(inOwnProcess([&] { return observe(folder, seed); })));
         int writes = 0;
         for (std::string row, value; record >> writes >> row >> std::quoted(value);)
             saveAfter_[writes][row] = value;
@@ -83,7 +84,7 @@ void interrupt(Rounds& rounds, disk::Fault fault) {
         if (!history || history->seed != seed / kRoundsPerSpree)
             history.emplace(start, seed / kRoundsPerSpree);
         const int write = 1 + static_cast<int>(std::mt19937(seed)() % history->writeCount());
-        const DataFolder folder(start);
+        const DataFolder folder(start.path());
         const Ending ending = inOwnProcess([&] {
             disk::failAtWrite(write, fault);
             return playExpectingWarning(folder, history->seed);
