@@ -6,7 +6,7 @@ Ref<HealthBar> HealthBar::create(const std::string& frameImage, const std::strin
     const SpriteFrame frame = imageFile(frameImage), fill = imageFile(fillImage);
     if (!frame || !fill)
         return nullptr;
-    const auto bar = make<HealthBar>();
+    auto bar = make<HealthBar>();
     bar->add(make<Sprite>(frame))->setAnchor(anchor::kBottom);
     bar->fullWidth = fill.size.width;
     bar->fill = bar->add(make<Sprite>(fill));

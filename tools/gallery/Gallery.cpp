@@ -71,7 +71,8 @@ void Gallery::addScripts() {
                           .vAlign = VAlign::Center,
                           .area = {170, 84}};
     for (size_t i = 0; i < kSamples.size(); ++i) {
-        add(make<Label>(kSamples[i], plain))->setPosition({320.0f + i % 2 * 640, 690.0f - i / 2 * 42});
+        const size_t row = i / 2, column = i % 2;
+        add(make<Label>(kSamples[i], plain))->setPosition({320.0f + column * 640, 690.0f - row * 42});
         add(make<Label>(kSamples[i], fancy))->setPosition({100.0f + i * 180, 470});
     }
 }

@@ -108,11 +108,11 @@ Timed blink(float seconds, int times) {
 
 Timed flipbook(std::vector<SpriteFrame> frames, float secondsEach) {
     const auto count = static_cast<float>(frames.size());
-    const Step step = [frames = std::move(frames), count](Node& node, float progress) {
+    Step step = [frames = std::move(frames), count](Node& node, float progress) {
         if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && !frames.empty())
             sprite->setFrame(frames[static_cast<size_t>(std::min(progress * count, count - 1))]);
     };
-    return tween(secondsEach * count, [step](Node&) { return step; });
+    return tween(secondsEach * count, [step = std::move(step)](Node&) { return step; });
 }
 
 Timed easeIn(Timed action, float rate) {

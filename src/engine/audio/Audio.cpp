@@ -42,8 +42,8 @@ Samples decode(const std::string& path) {
 }
 
 // Gives whether the file can be played.
-bool remember(const std::string& path, Samples samples) {
-    const auto [entry, isNew] = cache.try_emplace(path, std::move(samples));
+bool remember(const std::string& path, const Samples& samples) {
+    const auto [entry, isNew] = cache.try_emplace(path, samples);
     if (isNew && entry->second->empty())
         reportBroken(path);
     return !entry->second->empty();

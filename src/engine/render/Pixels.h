@@ -11,7 +11,7 @@ namespace engine {
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
 
-    auto operator<=>(const PixelRect&) const = default;
+    auto operator<=>(const PixelRect&) const = default; // NOLINT(modernize-use-nullptr): it sees the implied 0
 };
 
 // A picture in memory: premultiplied RGBA, top row first.

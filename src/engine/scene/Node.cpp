@@ -13,7 +13,7 @@ Node::~Node() {
         child->parent_ = nullptr;
 }
 
-void Node::adopt(Ref<Node> child, int z) {
+void Node::adopt(const Ref<Node>& child, int z) {
     if (!child)
         return;
     child->removeFromParent();

@@ -149,7 +149,7 @@ protected:
     virtual void draw(Canvas& /*canvas*/, const Transform& /*toWorld*/) {}
 
 private:
-    void adopt(Ref<Node> child, int z);
+    void adopt(const Ref<Node>& child, int z);
     Node* childNamed(std::string_view name) const;
     Node* descendantNamed(std::string_view name) const;
     void markRemoved(bool removed);

@@ -54,8 +54,9 @@ void GiantDemon::raiseStones(int count) {
     if (targets.empty() || !targets.front())
         return;
     const float middle = std::abs(targets.front()->x() - x());
+    const int middleStone = count / 2;
     for (int i = 0; i < count; ++i)
-        addStone(i + 1, middle + static_cast<float>(i - count / 2) * kStoneSpacing, kStoneDelay);
+        addStone(i + 1, middle + static_cast<float>(i - middleStone) * kStoneSpacing, kStoneDelay);
 }
 
 void GiantDemon::addStone(int number, float offset, float delay) {

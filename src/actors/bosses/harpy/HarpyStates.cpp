@@ -52,8 +52,8 @@ struct HarpyBack : Looping<HarpyBack, BossState<Harpy, "bb3.mp3">, "back"> {
     void onUpdate(Harpy& harpy, float dt) override {
         harpy.stateTime += dt;
         if (harpy.needToFly())
-            enterBossIdle(harpy);
-        else if (harpy.stateTime < kBackSeconds)
+            return enterBossIdle(harpy);
+        if (harpy.stateTime < kBackSeconds)
             harpy.moveBackward(kBackSpeed * dt);
         else if (harpy.savedPosition)
             harpy.changeState<HarpyIdleToMove>();
