@@ -35,7 +35,7 @@ void makeEndless(Character* fighter) {
 } // namespace
 
 void Brawl::prepare(playtest::Session& session) {
-    playtest::play(session, "set PlayerLevel 60\nset AllyLevels [1]\nset SelectedAlly 0\ntap start\nuntil Common");
+    playtest::play(session, "set PlayerLevel 60\nset AllyLevels [1]\nset SelectedAlly 0\ntap start");
 }
 
 Brawl::Brawl(playtest::Session& session, int zone) : session_(session) {
