@@ -9,6 +9,11 @@
 #include "battle/stages/StageManager.h"
 #include "data/SaveManager.h"
 #include "playtest/bot/BattleBot.h"
+#include "playtest/bot/Campaign.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
 
 namespace playtest {
 
@@ -49,10 +54,29 @@ void playBattle(Session& session, Arguments& arguments, JsonObject& reply) {
     reply.add("seconds", number(session.secondsRun - start));
 }
 
+// campaign [MOST_BATTLES [CSV_FILE]]: with a limit, not finishing within it is a failure.
+void campaign(Session& session, Arguments& arguments, JsonObject& reply) {
+    constexpr int kGiveUpAfter = 600;
+    const bool hasLimit = !arguments.isAtEnd();
+    const double start = session.secondsRun;
+    const std::vector<BattleRecord> records = playCampaign(session, hasLimit ? arguments.integer() : kGiveUpAfter);
+    if (!arguments.isAtEnd()) {
+        std::ofstream table(arguments.rest());
+        table << "stage,level,maxHp,atk,def,seconds,hpLeft,won\n";
+        for (const BattleRecord& r : records)
+            table << fmt::format("{},{},{},{},{},{:.0f},{:.2f},{:d}\n", r.stage + 1, r.level, r.maxHp, r.atk, r.def, r.seconds, r.hpLeft, r.isWon);
+    }
+    const int cleared = save().getInt(SaveKey::StagesCleared);
+    if (hasLimit && cleared < kStageLevelCount)
+        throw Failure(fmt::format("only {} stages were cleared", cleared));
+    reply.add("cleared", number(cleared)).add("battles", number(static_cast<double>(records.size())));
+    reply.add("seconds", number(session.secondsRun - start)).add("level", number(save().getInt(SaveKey::PlayerLevel)));
+}
+
 } // namespace
 
 Commands battleCommands() {
-    return {{"battle", battle}, {"actors", actors}, {"autoplay", playBattle}};
+    return {{"battle", battle}, {"actors", actors}, {"autoplay", playBattle}, {"campaign", campaign}};
 }
 
 } // namespace playtest
