@@ -48,6 +48,7 @@ BattleRecord playStage(Session& session, Shopper& shopper, int stage, bool usesP
     const BattleRecord record = fight(session, stage);
 
     shopper.settleOn("Result");
+    shopper.settleOn("Result"); // the rating dialog comes a frame after it
     session.tap("mapButton");
     shopper.settleOn("SelectStage");
     turnToPage(session, stage / kStagesPerZone);
