@@ -92,10 +92,8 @@ Motion readMotion(const Json& source, const std::map<std::string, Motion>& libra
     Motion motion = source.find("from") ? borrow(source.at("from")) : Motion{};
     motion.source = source;
     const auto& keys = source.items("keys");
-    retime(motion,
-           source.number("length", keys.empty() ? motion.length : std::strtof(keys.back().string().c_str(), nullptr)));
-    if (motion.length <= 0)
-        source.fail("it needs a \"length\" or keys that take time");
+    const float lastKey = keys.empty() ? 0 : std::strtof(keys.back().string().c_str(), nullptr);
+    retime(motion, source.number("length", lastKey > 0 ? lastKey : motion.length));
     motion.isLoop = source.boolean("loop", motion.isLoop);
     motion.isStill = source.boolean("still", motion.isStill);
     if (const Json* floor = source.find("floor"))
@@ -165,6 +163,8 @@ Figure Figure::load(const fs::path& file, const fs::path& content) {
             library[name] = readMotion(motion, library);
         for (const auto& [name, motion] : source.members("animations")) {
             library[name] = readMotion(motion, library);
+            if (library[name].length <= 0)
+                motion.fail("it needs a \"length\" or keys that take time");
             if (findNamed(figure.animations, name) == figure.animations.end())
                 figure.animations.emplace_back(name, Motion{});
             findNamed(figure.animations, name)->second = library[name];

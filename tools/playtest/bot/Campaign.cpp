@@ -1,5 +1,6 @@
 #include "playtest/bot/Campaign.h"
 
+#include "actors/enemy/Enemy.h"
 #include "actors/player/Player.h"
 #include "battle/screen/GameLayer.h"
 #include "battle/stages/StageManager.h"
@@ -25,15 +26,32 @@ void turnToPage(Session& session, int page) {
         session.tap(pageOnShow() > page ? "preZoneButton" : "nextZoneButton");
 }
 
+std::string describeActors() {
+    const auto describe = [](const Character& actor) {
+        return fmt::format("{} at {:.0f} with {} hp in {}; ", actor.getSkeletonName(), actor.x(), actor.hp,
+                           actor.skeleton->animation());
+    };
+    std::string text = describe(*GameLayer::current()->hero);
+    for (const Enemy* enemy : GameLayer::current()->enemies())
+        text += describe(*enemy);
+    return text;
+}
+
 BattleRecord fight(Session& session, int stage) {
     session.until("Game");
     const Player& hero = *GameLayer::current()->hero;
     const double start = session.secondsRun;
     const Outcome outcome = autoplay(session, kLongestBattle);
     if (outcome == Outcome::Timeout)
-        throw Failure(fmt::format("stage {} does not end", stage + 1));
-    return {stage, save().getInt(SaveKey::PlayerLevel), hero.maxHp, hero.atk, hero.def, static_cast<float>(session.secondsRun - start),
-            hero.getHpPercent(), outcome == Outcome::Win};
+        throw Failure(fmt::format("stage {} does not end: {}", stage + 1, describeActors()));
+    return {stage,
+            save().getInt(SaveKey::PlayerLevel),
+            hero.maxHp,
+            hero.atk,
+            hero.def,
+            static_cast<float>(session.secondsRun - start),
+            hero.getHpPercent(),
+            outcome == Outcome::Win};
 }
 
 // From the hub's main page, and back to it.
@@ -73,7 +91,8 @@ std::vector<BattleRecord> playCampaign(Session& session, size_t mostBattles) {
         // Once stuck, every other battle is an earlier stage, for its gold and drops.
         const int newest = save().getInt(SaveKey::StagesCleared);
         const bool trains = losses >= kLossesBeforeTraining && records.back().stage == newest;
-        records.push_back(playStage(session, shopper, trains ? std::max(0, newest - 2) : newest, losses > 0 && !trains));
+        records.push_back(
+            playStage(session, shopper, trains ? std::max(0, newest - 2) : newest, losses > 0 && !trains));
         if (!trains)
             losses = records.back().isWon ? 0 : losses + 1;
     }
