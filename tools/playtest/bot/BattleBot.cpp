@@ -107,7 +107,7 @@ private:
         const float side = target.getBodyBox().center().x >= hero_.x() ? 1 : -1, gap = gapTo(target);
         const bool shoots = hero_.playerType == PlayerType::Mage || hero_.playerType == PlayerType::Archer;
         const bool isInTheAir = target.getBodyBox().y - hero_.y() > kFlierHeight;
-        const bool isFacing = hero_.facing() == side, isInReach = gap < (shoots ? 300.0f : 125.0f);
+        const bool isFacing = hero_.facing() == side || gap < 0, isInReach = gap < (shoots ? 300.0f : 125.0f);
         walk(isInReach && isFacing ? 0 : side);
         if (hero_.currentAttack >= static_cast<int>(PlayerAttackType::Skill1) || hero_.isPerforming(PlayerAttackType::DashAttack) || !isFacing)
             return;
