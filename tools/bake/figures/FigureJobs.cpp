@@ -16,6 +16,15 @@ struct Entry {
     std::string atlas() const { return source.string("atlas", name()); }
 };
 
+// A figure's plans may settle any of its settings.
+Entry readEntry(const fs::path& file, const fs::path& content) {
+    Entry entry{file, Json::object()};
+    for (const auto& source : figureSources(file, content))
+        for (const auto& [key, value] : source.second.members())
+            entry.source.set(key, value);
+    return entry;
+}
+
 Job atlasJob(const Plan& plan, const std::string& atlasName, const std::vector<fs::path>& files) {
     Job job{.name = "anims/" + atlasName, .weight = 4 * static_cast<int>(files.size())};
     for (const fs::path& file : files)
@@ -82,14 +91,16 @@ void writeRecords(const std::vector<Entry>& entries, Output& output) {
 void planFigures(Plan& plan) {
     const std::vector<fs::path> files = figureFiles(plan.content);
     std::vector<Entry> entries;
+    std::vector<fs::path> sources;
     std::map<std::string, std::vector<fs::path>> filesOfAtlas;
     for (const fs::path& file : files) {
-        entries.push_back({file, figureSources(file, plan.content).back().second});
+        entries.push_back(readEntry(file, plan.content));
+        std::ranges::copy(figureInputs(file, plan.content), std::back_inserter(sources));
         filesOfAtlas[entries.back().atlas()].push_back(file);
     }
     for (const auto& [atlas, members] : filesOfAtlas)
         plan.jobs.push_back(atlasJob(plan, atlas, members));
-    plan.jobs.push_back({"figure records", files, [entries](Output& output) { writeRecords(entries, output); }});
+    plan.jobs.push_back({"figure records", sources, [entries](Output& output) { writeRecords(entries, output); }});
 }
 
 } // namespace bake
