@@ -6,6 +6,7 @@
 #include "engine/files/Files.h"
 #include "engine/host/Renderer.h"
 #include "engine/host/Window.h"
+#include "engine/text/TextLayout.h"
 #include "engine/widgets/ListView.h"
 #include "services/Utils.h"
 #include "shell/FramePacer.h"
@@ -82,8 +83,10 @@ Session::~Session() {
 
 void Session::launch() {
     application_ = quillmoorStart();
-    if (options.showsWindow)
+    if (options.showsWindow) {
+        prepareFonts();
         audio::open();
+    }
     application_->launch();
 }
 

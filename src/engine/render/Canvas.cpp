@@ -29,9 +29,7 @@ Rect flipped(const Rect& r) {
     return {r.x, r.top(), r.width, -r.height};
 }
 
-int halvingsFor(const Transform& pixelsToSurface) {
-    const Transform& t = pixelsToSurface;
-    float scale = std::sqrt(std::max(t.a * t.a + t.b * t.b, t.c * t.c + t.d * t.d));
+int halvingsFor(float scale) {
     int halvings = 0;
     for (; scale * kMostTexelsPerPixel < 1 && halvings < kMostHalvings; scale *= 2)
         ++halvings;
@@ -44,6 +42,10 @@ std::array<float, 4> ninePatchCuts(float start, float length, float edge) {
 }
 
 } // namespace
+
+float largestScaleOf(const Transform& t) {
+    return std::sqrt(std::max(t.a * t.a + t.b * t.b, t.c * t.c + t.d * t.d));
+}
 
 Canvas::Canvas(DrawList& list, const Transform& worldToSurface) : list_(list), toSurface_(worldToSurface) {}
 
@@ -75,7 +77,7 @@ void Canvas::drawFramePart(const SpriteFrame& frame, const Rect& part, const Rec
         return;
 
     const Transform toPixels = mapping(frame.trim, flipped(frame.pixels));
-    const int halvings = halvingsFor(toSurface * toPixels.inverted());
+    const int halvings = halvingsFor(largestScaleOf(toSurface * toPixels.inverted()) / paint.passingScale);
     const Texture::Placement placement = frame.texture->placeReduced(frame.pixels, halvings);
     if (!placement.page)
         return;

@@ -22,7 +22,12 @@ struct Paint {
     Color color;
     Blend blend = Blend::Normal;
     bool isGrey = false;
+    // The part of the transform's scale that is only a passing phase of an animation. No reduced copy is made for it:
+    // making one stalls the frame, and using one splits the batch.
+    float passingScale = 1;
 };
+
+float largestScaleOf(const Transform& transform);
 
 // What nodes draw on. Consecutive draws are batched.
 class Canvas {

@@ -36,6 +36,16 @@ bool isUprightRectangle(std::span<const Vec2> polygon) {
 
 } // namespace
 
+void DrawList::Batch::add(const Rect& piece, std::span<const GpuVertex> pieceVertices) {
+    bounds = pieces.empty() ? piece : unionOf(bounds, piece);
+    pieces.push_back(piece);
+    vertices.insert(vertices.end(), pieceVertices.begin(), pieceVertices.end());
+}
+
+bool DrawList::Batch::touches(const Rect& area) const {
+    return bounds.intersects(area) && std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.intersects(area); });
+}
+
 void DrawList::begin(const Rect& viewport) {
     vertices_.clear();
     shapes_.clear();
@@ -109,20 +119,18 @@ void DrawList::batch(const Material& material, const Rect& bounds, std::span<con
         return;
     for (size_t back = 1; back <= std::min(batchCount_, kBatchesSearched); ++back) {
         Batch& earlier = batches_[batchCount_ - back];
-        if (earlier.material == material) {
-            earlier.bounds = unionOf(earlier.bounds, bounds);
-            earlier.vertices.insert(earlier.vertices.end(), vertices.begin(), vertices.end());
-            return;
-        }
-        if (earlier.bounds.intersects(bounds))
+        if (earlier.material == material)
+            return earlier.add(bounds, vertices);
+        if (earlier.touches(bounds))
             break;
     }
     if (batchCount_ == batches_.size())
         batches_.emplace_back();
     Batch& fresh = batches_[batchCount_++];
     fresh.material = material;
-    fresh.bounds = bounds;
-    fresh.vertices.assign(vertices.begin(), vertices.end());
+    fresh.vertices.clear();
+    fresh.pieces.clear();
+    fresh.add(bounds, vertices);
 }
 
 } // namespace engine

@@ -43,8 +43,12 @@ public:
 
     struct Batch {
         Material material;
-        Rect bounds;
         std::vector<GpuVertex> vertices;
+        Rect bounds;
+        std::vector<Rect> pieces; // the bounds of each shape in it
+
+        void add(const Rect& piece, std::span<const GpuVertex> pieceVertices);
+        bool touches(const Rect& area) const;
     };
 
     struct Mask {

@@ -112,12 +112,13 @@ int GlPainter::paint(DrawList& list, Size surface) {
 
     drawCalls_ = 0;
     int clip = -1;
-    for (const auto& [material, bounds, vertices] : list.finish()) {
+    for (const DrawList::Batch& batch : list.finish()) {
+        const DrawList::Material& material = batch.material;
         if (material.clip != std::exchange(clip, material.clip))
             applyClip(list.clip(clip));
         setEnabled(GL_BLEND, material.isBlended);
         glBindTexture(GL_TEXTURE_2D, material.page);
-        draw(!material.page ? Flat : material.isGrey ? Grey : Textured, GL_TRIANGLES, vertices);
+        draw(!material.page ? Flat : material.isGrey ? Grey : Textured, GL_TRIANGLES, batch.vertices);
     }
     return drawCalls_;
 }

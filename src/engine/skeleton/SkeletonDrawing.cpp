@@ -43,7 +43,7 @@ private:
         return known.emplace(parent < 0 ? pose_.boneToSkeleton(index) : bone(parent) * pose_.boneToParent(index));
     }
 
-    void drawRegion(const Data::Attachment& region, const Transform& toSkeleton, const Paint& paint) {
+    void drawRegion(const Data::Attachment& region, const Transform& toSkeleton, Paint paint) {
         if (pose_.animation && pose_.animation->floor) {
             const float floor = *pose_.animation->floor * pose_.scale;
             if (toSkeleton.apply(region.area).y < floor)
@@ -52,6 +52,7 @@ private:
         frame_.pixels = region.pixels;
         frame_.size = region.area.size();
         frame_.trim = {0, 0, region.area.width, region.area.height};
+        paint.passingScale = std::min(1.0f, largestScaleOf(toSkeleton) / pose_.scale);
         canvas_.drawFrame(frame_, region.area, toWorld_ * toSkeleton, paint);
     }
 
