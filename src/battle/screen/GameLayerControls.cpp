@@ -5,6 +5,7 @@
 #include "battle/PauseLayer.h"
 #include "battle/screen/Cooldown.h"
 #include "battle/stages/StageManager.h"
+#include "engine/core/Runtime.h"
 #include "services/SoundUtils.h"
 #include "ui/LayerManager.h"
 
@@ -14,8 +15,9 @@ namespace {
 
 constexpr float kKnobTravel = 35;
 
-const std::map<Key, const char*> kButtonOfKey{{Key::Digit1, "skill-1"}, {Key::Digit2, "skill-2"}, {Key::Digit3, "skill-3"}, {Key::Digit4, "skill-4"},
-                                              {Key::A, "jumpButton"}, {Key::D, "dashButton"}, {Key::S, "attackButton"}, {Key::W, "specialButton"}};
+const std::map<Key, const char*> kButtonOfKey{
+    {Key::Digit1, "skill-1"}, {Key::Digit2, "skill-2"}, {Key::Digit3, "skill-3"}, {Key::Digit4, "skill-4"},
+    {Key::A, "jumpButton"},   {Key::D, "dashButton"},   {Key::S, "attackButton"}, {Key::W, "specialButton"}};
 
 bool goToNextZone() {
     if (!stages().setNextZone()) {
@@ -29,7 +31,8 @@ bool goToNextZone() {
 } // namespace
 
 void GameLayer::listenForTouches(Widget& control) {
-    control.onTouch([this](Widget& touched, const Touch& touch) { processControls(touched, touch.phase, touch.position.x); });
+    control.onTouch(
+        [this](Widget& touched, const Touch& touch) { processControls(touched, touch.phase, touch.position.x); });
 }
 
 void GameLayer::initKeyListeners() {
@@ -43,7 +46,8 @@ void GameLayer::initKeyListeners() {
 void GameLayer::processControls(Widget& control, TouchPhase phase, float touchX) {
     const std::string& name = control.name();
     const bool isRelease = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
-    if (!isRelease && (!acceptsPresses() || (focusedButton && (focusedButton != &control || phase != TouchPhase::Began))))
+    if (!isRelease &&
+        (!acceptsPresses() || (focusedButton && (focusedButton != &control || phase != TouchPhase::Began))))
         return;
 
     if (name == "analogButton") {
@@ -58,8 +62,11 @@ void GameLayer::processControls(Widget& control, TouchPhase phase, float touchX)
     }
     if (phase != TouchPhase::Began)
         return;
-    if (focusedButton)
+    if (focusedButton) {
         clearFocus();
+        // After the press, which a hero breaking into a run would drop.
+        post(*this, [this] { followArrows(); });
+    }
 
     if (const auto cooling = cooldowns.find(&control); cooling != cooldowns.end()) {
         if (cooling->second.timer->isReady() && tell(cooling->second.message))
@@ -79,7 +86,9 @@ void GameLayer::steer(Stick direction) {
     if (direction == stickDirection && direction != Stick::None)
         return;
     stickDirection = direction;
-    tell(direction == Stick::None ? MessageType::Stop : direction == Stick::Left ? MessageType::MoveLeft : MessageType::MoveRight);
+    tell(direction == Stick::None   ? MessageType::Stop
+         : direction == Stick::Left ? MessageType::MoveLeft
+                                    : MessageType::MoveRight);
 }
 
 void GameLayer::followArrows() {

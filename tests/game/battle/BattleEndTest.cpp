@@ -1,4 +1,3 @@
-#include "actors/DefenseTower.h"
 #include "game/battle/BattleFixture.h"
 #include "meta/quests/QuestManager.h"
 #include "playtest/bot/BattleBot.h"
@@ -14,7 +13,7 @@ TEST_P(EveryStageType, IsWonByFightingAndBooksItsRewards) {
     save().setInt(SaveKey::PlayerLevel, 100);
     const int goldBefore = save().getInt(SaveKey::Gold);
     open(stageOf(GetParam()));
-    ASSERT_EQ(playtest::autoplay(session, 120), playtest::Outcome::Win);
+    ASSERT_EQ(playtest::autoplay(session, 120), playtest::Outcome::Win) << playtest::play(session, "actors");
 
     const bool hasBoss = GetParam() == StageType::LastWaveBoss || GetParam() == StageType::BossFight;
     play(hasBoss ? "until RateDialog\ntap later" : "until Result");
@@ -31,13 +30,7 @@ TEST_P(EveryStageType, IsWonByFightingAndBooksItsRewards) {
 
 TEST_P(EveryStageType, IsLostToItsEnemiesAndUnlocksNothing) {
     open(stageOf(GetParam()));
-    advance();
-    if (battle().tower) {
-        battle().tower->hp = 1;
-        hero().isNoHit = true;
-    } else {
-        hero().hp = 1;
-    }
+    exposeToOneBlow();
     play(R"(until SaveMe
             key Escape
             until Result
@@ -51,7 +44,8 @@ TEST_P(EveryStageType, IsLostToItsEnemiesAndUnlocksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Battle, EveryStageType,
-                         testing::Values(StageType::Normal, StageType::Defense, StageType::LastWaveBoss, StageType::BossFight));
+                         testing::Values(StageType::Normal, StageType::Defense, StageType::LastWaveBoss,
+                                         StageType::BossFight));
 
 TEST_F(BattleEnd, StarsFollowHealthAndTheBestAreKept) {
     for (const auto& [hp, best] : {std::pair{500, 1}, {800, 2}, {100, 2}, {810, 3}}) {
@@ -67,7 +61,7 @@ TEST_F(BattleEnd, StarsFollowHealthAndTheBestAreKept) {
 TEST_F(BattleEnd, AContinueStandsTheTowerUpAgain) {
     save().setInt(SaveKey::Gem, 5);
     open(stageOf(StageType::Defense));
-    battle().tower->hp = 1;
+    exposeToOneBlow();
     play("until SaveMe\ntap gemButton\nexpect Gem 0");
     EXPECT_EQ(battle().tower->hp, 500);
     EXPECT_FALSE(battle().hasEnded());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/DefenseTower.h"
 #include "actors/enemy/Enemy.h"
 #include "actors/player/Player.h"
 #include "app/Navigation.h"
@@ -59,11 +60,20 @@ protected:
     // The hero's own blow takes the enemy down to that many hit points or fewer.
     void strikeDownTo(Enemy& enemy, int hp) {
         enemy.isAiEnabled = false;
-        ASSERT_TRUE(session.waitFor([&] { return enemy.skeleton->animation() == "idle" && heroAnimation() == "idle"; }, 20));
+        ASSERT_TRUE(
+            session.waitFor([&] { return enemy.skeleton->animation() == "idle" && heroAnimation() == "idle"; }, 20));
         enemy.hp = hp + 1;
         enemy.setX(hero().x() + 100 * hero().facing());
         session.press(engine::Key::S);
         ASSERT_TRUE(session.waitFor([&] { return enemy.hp <= hp; }, 2));
+    }
+
+    // The first enemy's next hit will fell the tower, or the hero where there is none.
+    void exposeToOneBlow() {
+        advance();
+        if (battle().tower)
+            battle().enemies()[0]->removeTarget(&hero());
+        (battle().tower ? battle().tower->hp : hero().hp) = 1;
     }
 
     void slayAll() {
