@@ -7,6 +7,8 @@
 #include "engine/render/GlPainter.h"
 #include "engine/render/TexturePages.h"
 
+#include <malloc.h>
+
 namespace engine {
 
 struct Renderer::Parts {
@@ -15,7 +17,13 @@ struct Renderer::Parts {
     DrawList list;
 };
 
-Renderer::Renderer(Window& window) : window_(window), parts_(std::make_unique<Parts>()) {}
+Renderer::Renderer(Window& window) : window_(window), parts_(std::make_unique<Parts>()) {
+#ifdef __GLIBC__
+    // Left to adapt this limit, the allocator keeps every decoded picture's memory after its upload: some 60 MiB.
+    constexpr int kSmallestBlockGivenBack = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kSmallestBlockGivenBack);
+#endif
+}
 
 Renderer::~Renderer() = default;
 
