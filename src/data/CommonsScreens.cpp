@@ -13,14 +13,19 @@ BalanceDisplay* hub() {
     return dynamic_cast<BalanceDisplay*>(layers().getLayerByName("Common"));
 }
 
-void turnSfx(bool on, bool isMusic) {
+void turnSfxOn(bool isMusic) {
     if (!isMusic)
-        return SoundUtils::setSoundOn(on);
-    SoundUtils::setMusicOn(on);
-    if (!on)
-        SoundUtils::stopMusic();
-    else if (!SoundUtils::isMusicPlaying())
+        return SoundUtils::setSoundOn(true);
+    SoundUtils::setMusicOn(true);
+    if (!SoundUtils::isMusicPlaying())
         SoundUtils::playMusic(SoundUtils::getLastMusic(), true);
+}
+
+void turnSfxOff(bool isMusic) {
+    if (!isMusic)
+        return SoundUtils::setSoundOn(false);
+    SoundUtils::setMusicOn(false);
+    SoundUtils::stopMusic();
 }
 
 } // namespace
@@ -55,7 +60,7 @@ void Commons::checkSfxStatus(bool on, Widget* onButton, Widget* offButton, Label
 void Commons::toggleSfx(Widget* onButton, Widget* offButton, Label* label, bool isMusic) {
     const auto switchingTo = [=](bool on) {
         return [=] {
-            turnSfx(on, isMusic);
+            on ? turnSfxOn(isMusic) : turnSfxOff(isMusic);
             checkSfxStatus(on, onButton, offButton, label);
         };
     };

@@ -55,8 +55,9 @@ void LanguageManager::load() {
 }
 
 void LanguageManager::loadCurrent() {
-    currentTexts_.clear();
-    if (current != 0)
+    if (current == 0)
+        currentTexts_.clear();
+    else
         loadFile(current, currentTexts_);
     engine::setTextLanguage(languageCodes[current].shapingTag);
 }

@@ -18,10 +18,8 @@ using Bytes = SaveDatabase::Bytes;
 SaveManager instance;
 
 constexpr int kBalanceCap = 999999999;
-
-bool isCapped(SaveKey key) {
-    return key == SaveKey::Gold || key == SaveKey::Gem || key == SaveKey::PlayerExp;
-}
+constexpr std::array saveValueCaps{SaveKey::Gold, SaveKey::Gem, SaveKey::PlayerExp};
+constexpr std::array perCharacterKeys{SaveKey::OwnedCostumes};
 
 bool isInRange(const SaveKeyInfo& info, int value) {
     return value >= info.lowest && value <= info.highest;
@@ -55,7 +53,7 @@ SaveDatabase& SaveManager::openDb() {
 }
 
 const std::string& SaveManager::tableOf(SaveKey key) const {
-    return saveTableNames.at(key == SaveKey::OwnedCostumes ? currentCharacter + 1 : 0);
+    return saveTableNames.at(std::ranges::count(perCharacterKeys, key) > 0 ? currentCharacter + 1 : 0);
 }
 
 template <class T>
@@ -80,7 +78,7 @@ void SaveManager::setDefaultValue(SaveKey key) {
 }
 
 void SaveManager::setInt(SaveKey key, int value) {
-    write(key, static_cast<double>(isCapped(key) ? std::min(value, kBalanceCap) : value));
+    write(key, static_cast<double>(std::ranges::count(saveValueCaps, key) > 0 ? std::min(value, kBalanceCap) : value));
 }
 
 int SaveManager::getInt(SaveKey key, int defaultValue) {
