@@ -69,7 +69,7 @@ bool LoadingLayer::init() {
     spinner->setPosition(windowSize().center());
     spinner->run(
         act::forever(act::flipbook(Utils::getAnimation("loading_%d", kLastSpinnerFrame, 0), kSpinnerFrameSeconds)));
-    addImage(*this, imageFile("loading.png"), {windowSize().width / 2, kCaptionY});
+    addImage(*this, imageFile("loading-caption.png"), {windowSize().width / 2, kCaptionY});
     sheets::unload("loading.plist");
     resources(); // a broken list stops the game here rather than half-way
     return true;
