@@ -4,6 +4,18 @@
 
 #include <utility>
 
+namespace {
+
+// Reads every page, so that damage anywhere is found before anything is written.
+bool isWhole(sqlite3* database) {
+    const auto stopAtComplaint = [](void*, int, char** row, char**) {
+        return std::string_view(row[0]) == "ok" ? 0 : 1;
+    };
+    return sqlite3_exec(database, "PRAGMA quick_check;", stopAtComplaint, nullptr, nullptr) == SQLITE_OK;
+}
+
+} // namespace
+
 SaveDatabase::SaveDatabase(const std::string& file, std::string_view passphrase,
                            std::function<void(const std::string&)> onFailure)
     : onFailure_(std::move(onFailure)), handle_(nullptr, sqlite3_close) {
@@ -13,8 +25,7 @@ SaveDatabase::SaveDatabase(const std::string& file, std::string_view passphrase,
     handle_.reset(opened);
     if (status == SQLITE_OK &&
         sqlite3_key(opened, passphrase.data(), static_cast<int>(passphrase.size())) == SQLITE_OK &&
-        sqlite3_busy_timeout(opened, kBusyMilliseconds) == SQLITE_OK &&
-        sqlite3_exec(opened, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) == SQLITE_OK)
+        sqlite3_busy_timeout(opened, kBusyMilliseconds) == SQLITE_OK && isWhole(opened))
         return;
     fail();
     handle_.reset();
