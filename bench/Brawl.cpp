@@ -56,7 +56,8 @@ void Brawl::gather(int enemyCount) {
     const int missing = enemyCount - static_cast<int>(battle_->enemies().size());
     for (int i = 0; i < missing; ++i)
         if (Enemy* enemy = leader.summon(kinds[i == 0 ? 0 : 1 + i % (kinds.size() - 1)], 0, 0))
-            enemy->setX(battle_->hero->x() + kCrowdWidth * (static_cast<float>(i) / static_cast<float>(missing) - 0.3f));
+            enemy->setX(battle_->hero->x() +
+                        kCrowdWidth * (static_cast<float>(i) / static_cast<float>(missing) - 0.3f));
     std::ranges::for_each(battle_->enemies(), makeEndless);
     battle_->cancel("randomEnemy"); // the wave would go on adding its own
 }

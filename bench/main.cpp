@@ -46,7 +46,8 @@ void measureFrames(Report& report, int zone) {
     const size_t framesBefore = frames.size();
     const double processorBefore = processorSeconds();
     brawl.fight(20);
-    const double processorEach = (processorSeconds() - processorBefore) / static_cast<double>(frames.size() - framesBefore);
+    const double processorEach =
+        (processorSeconds() - processorBefore) / static_cast<double>(frames.size() - framesBefore);
 
     std::ranges::sort(frames);
     report.note("median frame", frames[frames.size() / 2], "ms");
@@ -71,7 +72,8 @@ void measureSimulation(Report& report, int zone) {
         return kSeconds / (processorSeconds() - before);
     };
     report.atLeast(fmt::format("speed without drawing, {} enemies", kCrowd), speedWith(kCrowd), 200, "x");
-    report.atMost(fmt::format("cost of {} enemies over that of {}", kMany, kFew), speedWith(kFew) / speedWith(kMany), double{kMany} / kFew, "x");
+    report.atMost(fmt::format("cost of {} enemies over that of {}", kMany, kFew), speedWith(kFew) / speedWith(kMany),
+                  double{kMany} / kFew, "x");
 }
 
 void measureMemory(Report& report, int zone) {
@@ -102,7 +104,8 @@ int main(int argc, char** argv) {
         {"frames", measureFrames}, {"simulation", measureSimulation}, {"memory", measureMemory}};
     std::string measure;
     int zone = 1;
-    CLI::App app("Measures a crowded boss battle against the game's targets; scripts/bench runs every measure.", "benchmark");
+    CLI::App app("Measures a crowded boss battle against the game's targets; scripts/bench runs every measure.",
+                 "benchmark");
     app.add_option("measure", measure)->required()->check(CLI::IsMember(measures));
     app.add_option("--zone", zone)->check(CLI::Range(1, 5));
     CLI11_PARSE(app, argc, argv);

@@ -22,7 +22,9 @@ constexpr RewardIcon kDropIcon{"ic-mask", 0.8f};
 bool PowerUpLayer::init() {
     BaseLayer::init();
     stages().clearPowerUps();
-    label("titleText")->setText(trf("key_title_zone_stage", static_cast<int>(stages().zoneIndex) + 1, static_cast<int>(stages().stageIndex) + 1));
+    label("titleText")
+        ->setText(trf("key_title_zone_stage", static_cast<int>(stages().zoneIndex) + 1,
+                      static_cast<int>(stages().stageIndex) + 1));
     addRewards();
     for (int id = 0; id < kPowerUpCount; ++id)
         addPowerUp(id);
@@ -32,7 +34,8 @@ bool PowerUpLayer::init() {
 
 void PowerUpLayer::addRewards() {
     Node* strip = widget<Node>("rewardNode");
-    const auto addSlot = [&](RewardIcon icon, const std::string& text, float textSize, bool isEarned, int equipmentClass = 0) {
+    const auto addSlot = [&](RewardIcon icon, const std::string& text, float textSize, bool isEarned,
+                             int equipmentClass = 0) {
         Node* slot = strip->add(make<Node>());
         slot->setX(kSlotStep * static_cast<float>(strip->children().size() - 1));
         addSlotFrame(*slot, equipmentClass);

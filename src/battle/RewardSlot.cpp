@@ -5,7 +5,8 @@
 using namespace engine;
 
 void addSlotFrame(Node& slot, int equipmentClass) {
-    equipmentClass > 0 ? addTile(slot, kRewardSlotSize, Commons::getClassColor(equipmentClass)) : addIcon(slot, "pwup-frame-small");
+    equipmentClass > 0 ? addTile(slot, kRewardSlotSize, Commons::getClassColor(equipmentClass))
+                       : addIcon(slot, "pwup-frame-small");
 }
 
 Label* addSlotContent(Node& slot, RewardIcon icon, std::string text, float textSize) {

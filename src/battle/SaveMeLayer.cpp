@@ -27,7 +27,8 @@ bool SaveMeLayer::init() {
     gemButton->onClick(onGemClicked);
     watchButton = widget("watchButton");
     watchButton->setEnabled(AppUtils::isVideoLoaded());
-    watchButton->onClick([this] { AppUtils::showVideo(*this, [this](float reward) { onSaveMeVideoProgress(reward); }); });
+    watchButton->onClick(
+        [this] { AppUtils::showVideo(*this, [this](float reward) { onSaveMeVideoProgress(reward); }); });
     if (!AppUtils::isVideoLoaded())
         AppUtils::loadVideo();
     return true;

@@ -76,7 +76,8 @@ Ref<Node> SelectStageLayer::newItem(int index) {
     item->setName(fmt::format("stage-{}", index + 1));
     item->setX(isBoss ? 5 : 0);
 
-    BaseButton* button = named(item->add(BaseButton::create(sheetFrame(isBoss ? "stage-boss" : "stage-normal"))), "button");
+    BaseButton* button =
+        named(item->add(BaseButton::create(sheetFrame(isBoss ? "stage-boss" : "stage-normal"))), "button");
     button->setAnchor(anchor::kTop);
     button->setY(isBoss ? 10 : 0);
     button->setPressZoom(0);
@@ -117,13 +118,15 @@ bool SelectStageLayer::isNewest(int index) const {
 
 void SelectStageLayer::setZone() {
     stages().setCurrentPage(page_);
-    for (const auto& [name, isEnabled] : {std::pair{"preZoneButton", page_ > 0}, std::pair{"nextZoneButton", page_ < kLastPage}}) {
+    for (const auto& [name, isEnabled] :
+         {std::pair{"preZoneButton", page_ > 0}, std::pair{"nextZoneButton", page_ < kLastPage}}) {
         widget(name)->setEnabled(isEnabled);
         for (const Ref<Node>& arrow : widget(name)->children())
             dynamic_cast<Widget&>(*arrow).setEnabled(isEnabled);
     }
     const std::string title = tr(stages().getCurrentZone().title);
-    label("zoneTitleText")->setText(stages().diffIndex == 0 ? title : fmt::format("{} ({})", title, tr(stages().getDifficultyKey())));
+    label("zoneTitleText")
+        ->setText(stages().diffIndex == 0 ? title : fmt::format("{} ({})", title, tr(stages().getDifficultyKey())));
 
     const std::vector<int> stars = save().getIntVec(SaveKey::StageStars);
     pageStars_ = 0;

@@ -55,8 +55,10 @@ GiftLook lookOf(const Gift& gift) {
         return {"ic-gem", 0.4f, kGemBacking, fmt::format("{} {}", amount, tr("key_gem"))};
     if (gift.kind == DailyRewardType::AllyUnlocked)
         return {"ic-" + Commons::getAllyName(allyTypeOf(amount)), 0.4f, Commons::getClassColor(allyClassOf(amount)),
-                trf("ally_unlocked", trNumbered("ally_name_", amount % kAllyTypeCount + 1), trNumbered("class_name_", allyClassOf(amount)))};
-    return {"ic-mask", 0.6f, Commons::getClassColor(amount), trf("equipment_purchased", 1, trNumbered("class_name_", amount))};
+                trf("ally_unlocked", trNumbered("ally_name_", amount % kAllyTypeCount + 1),
+                    trNumbered("class_name_", allyClassOf(amount)))};
+    return {"ic-mask", 0.6f, Commons::getClassColor(amount),
+            trf("equipment_purchased", 1, trNumbered("class_name_", amount))};
 }
 
 } // namespace
@@ -98,7 +100,8 @@ void SelectStageLayer::showGifts() {
 
 void SelectStageLayer::onGiftTapped(int gift) {
     SoundUtils::playSound(sfx::kPurchase);
-    DialogLayer::show(trf("get_reward_ask", lookOf(stageGiftTable[page_][gift]).description), [this, gift] { grantGiftReward(gift); });
+    DialogLayer::show(trf("get_reward_ask", lookOf(stageGiftTable[page_][gift]).description),
+                      [this, gift] { grantGiftReward(gift); });
 }
 
 void SelectStageLayer::grantGiftReward(int gift) {

@@ -16,7 +16,9 @@ protected:
     Baker() {
         std::string pattern = fs::temp_directory_path() / "quillmoor-bake-XXXXXX";
         root_ = mkdtemp(pattern.data());
-        write("figures/plans/base.json", R"({"palette": {"glow": "#ffffff", "fur": "#804020"}, "parts": {"root": {}, "body": {"parent": "root"}}})");
+        write(
+            "figures/plans/base.json",
+            R"({"palette": {"glow": "#ffffff", "fur": "#804020"}, "parts": {"root": {}, "body": {"parent": "root"}}})");
         write("figures/enemies/rat.svg", kDrawing);
         writeRat(R"({"keys": ["0 head=0", "1 head=20"], "hits": [[0.2, 0.3, [0, 0, 50, 20]], [0.5, 0.6, "head"]]})");
     }
@@ -27,7 +29,8 @@ protected:
         writeFile(root_ / "content" / name, text);
     }
     void writeRat(const std::string& bite) const {
-        write("figures/enemies/rat.json", R"({"parts": {"head": {}}, "animations": {"bite": )" + bite + R"(, "slow": {"from": "bite", "length": 2}}})");
+        write("figures/enemies/rat.json", R"({"parts": {"head": {}}, "animations": {"bite": )" + bite +
+                                              R"(, "slow": {"from": "bite", "length": 2}}})");
     }
     RunReport bake() const { return bakeContent(root_ / "content", {}, root_ / "assets", 0); }
 
@@ -47,7 +50,8 @@ TEST_F(Baker, OnlyWhatChangedIsBakedAndStraysGo) {
     write("tables/a.json", R"({"$include": "tables/b.json#/row", "hp": 2})");
     write("tables/b.json", R"({"row": {"hp": 1, "name": "<&>"}})");
     bake();
-    EXPECT_THAT(readFile(root_ / "assets/configs/a.plist"), testing::AllOf(HasSubstr("<integer>2"), HasSubstr("&lt;&amp;&gt;")));
+    EXPECT_THAT(readFile(root_ / "assets/configs/a.plist"),
+                testing::AllOf(HasSubstr("<integer>2"), HasSubstr("&lt;&amp;&gt;")));
     EXPECT_EQ(bake().jobsRun, 0u);
     fs::remove(root_ / "content/tables/a.json");
     EXPECT_EQ(bake().jobsRun, 1u);

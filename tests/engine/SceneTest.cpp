@@ -16,7 +16,12 @@ struct Updater : Node {
 
 TEST_F(Scene, AFrameRunsInputActionsUpdatesTimersThenPostedFunctions) {
     auto* node = runtime().scene()->add(make<Updater>());
-    std::jthread([&] { post([&] { log += "p"; post(note("P")); }); }).join();
+    std::jthread([&] {
+        post([&] {
+            log += "p";
+            post(note("P"));
+        });
+    }).join();
     node->after("second", 0, note("t"));
     node->after("first", 0, note("T"));
     node->onUpdate = note("u");
@@ -74,11 +79,17 @@ TEST_F(Scene, AnyCallbackMayRemoveItsOwnNode) {
     const std::vector<Arm> kinds{
         [](Updater& node, const auto& die) { node.every("timer", 0, die); },
         [](Updater& node, const auto& die) { node.run(act::forever(act::sequence(act::call(die), act::call(die)))); },
-        [](Updater& node, const auto& die) { node.onUpdate = die; node.setUpdating(true); },
+        [](Updater& node, const auto& die) {
+            node.onUpdate = die;
+            node.setUpdating(true);
+        },
         [](Updater& node, const auto& die) { node.listen("event", [die](void*) { die(); }); },
         [](Updater& node, const auto& die) { node.setTouchHandler([die](const Touch&) { return die(), true; }); },
         [](Updater& node, const auto& die) { node.setKeyHandler([die](const KeyEvent&) { return die(), false; }); },
-        [](Updater& node, const auto& die) { post(node, die); post(node, die); }};
+        [](Updater& node, const auto& die) {
+            post(node, die);
+            post(node, die);
+        }};
     for (const Arm& arm : kinds) {
         log.clear();
         Node* screen = newNode();
@@ -132,7 +143,9 @@ TEST_F(Scene, MirroringIsExactAndKeepsSizesPositive) {
 
 TEST_F(Scene, ActionsCarryLeftoverTimeAndAddUp) {
     Node* node = newNode();
-    node->run(act::sequence(act::moveBy(0.025f, {10, 0}), act::together(act::moveBy(0.025f, {10, 0}), act::fadeTo(0.01f, 0)), act::call(note("done"))));
+    node->run(act::sequence(act::moveBy(0.025f, {10, 0}),
+                            act::together(act::moveBy(0.025f, {10, 0}), act::fadeTo(0.01f, 0)),
+                            act::call(note("done"))));
     node->run(act::easeIn(act::moveBy(0.04f, {0, 8}), 0.3f));
     frames(4);
     EXPECT_EQ(log, "done");

@@ -23,7 +23,8 @@ protected:
         auto* made = show<ListView>({}, axis, Size{300, 300});
         for (int i = 0; i < entries; ++i)
             made->addEntry(button(std::to_string(i)));
-        made->onScroll([this](ListView::ScrollEvent event) { log += event == ListView::ScrollEvent::Began ? "(" : ")"; });
+        made->onScroll(
+            [this](ListView::ScrollEvent event) { log += event == ListView::ScrollEvent::Began ? "(" : ")"; });
         return made;
     }
 
@@ -50,7 +51,10 @@ TEST_F(Widgets, APressEndsInAClickOnlyInsideAndWhileRunning) {
     touch(Began, {50, 50});
     runtime().input().releaseAll();
     frames(1);
-    EXPECT_EQ(log, "be!" "bmc" "bc" "bc");
+    EXPECT_EQ(log, "be!"
+                   "bmc"
+                   "bc"
+                   "bc");
 }
 
 TEST_F(Widgets, TheFrontmostShownAndEnabledWidgetTakesTheTouch) {

@@ -35,8 +35,13 @@ template <class Actor>
 std::string describe(const Actor* actor) {
     if (!actor)
         return "null";
-    return JsonObject().add("kind", jsonString(actor->getSkeletonName())).add("hp", number(actor->hp)).add("maxHp", number(actor->maxHp))
-        .add("x", number(actor->x())).add("animation", jsonString(actor->skeleton->animation())).text();
+    return JsonObject()
+        .add("kind", jsonString(actor->getSkeletonName()))
+        .add("hp", number(actor->hp))
+        .add("maxHp", number(actor->maxHp))
+        .add("x", number(actor->x()))
+        .add("animation", jsonString(actor->skeleton->animation()))
+        .text();
 }
 
 void actors(Session& /*session*/, Arguments& /*arguments*/, JsonObject& reply) {
@@ -64,7 +69,8 @@ void campaign(Session& session, Arguments& arguments, JsonObject& reply) {
         std::ofstream table(arguments.rest());
         table << "stage,level,maxHp,atk,def,seconds,hpLeft,won\n";
         for (const BattleRecord& r : records)
-            table << fmt::format("{},{},{},{},{},{:.0f},{:.2f},{:d}\n", r.stage + 1, r.level, r.maxHp, r.atk, r.def, r.seconds, r.hpLeft, r.isWon);
+            table << fmt::format("{},{},{},{},{},{:.0f},{:.2f},{:d}\n", r.stage + 1, r.level, r.maxHp, r.atk, r.def,
+                                 r.seconds, r.hpLeft, r.isWon);
     }
     const int cleared = save().getInt(SaveKey::StagesCleared);
     if (hasLimit && cleared < kStageLevelCount)

@@ -58,7 +58,11 @@ public:
             bytes_.resize(below(bytes_.size()));
         fs::create_directories(copy.parent_path());
         std::ofstream(copy, std::ios::binary) << bytes_;
-        return kind == 0 ? "cut short" : kind == 1 ? "bytes flipped" : kind < 5 ? "wild numbers" : kind < 7 ? "misspelt" : "lines dropped";
+        return kind == 0   ? "cut short"
+               : kind == 1 ? "bytes flipped"
+               : kind < 5  ? "wild numbers"
+               : kind < 7  ? "misspelt"
+                           : "lines dropped";
     }
 
 private:
@@ -69,7 +73,8 @@ private:
         if (digit == std::string::npos)
             return;
         const size_t start = bytes_.find_last_not_of("-.0123456789", digit) + 1;
-        bytes_.replace(start, bytes_.find_first_not_of(".0123456789", digit) - start, kWildNumbers[below(kWildNumbers.size())]);
+        bytes_.replace(start, bytes_.find_first_not_of(".0123456789", digit) - start,
+                       kWildNumbers[below(kWildNumbers.size())]);
     }
 
     // The first letter of a quoted word or of an element's text.
@@ -83,7 +88,8 @@ private:
     void dropLine() {
         const size_t key = bytes_.find("<key>", below(bytes_.size()));
         const size_t end = bytes_.find('\n', bytes_.find("</key>\n", key) + sizeof "</key>");
-        if (key != std::string::npos && end != std::string::npos && bytes_.substr(key, end - key).find("\t<dict>") == std::string::npos &&
+        if (key != std::string::npos && end != std::string::npos &&
+            bytes_.substr(key, end - key).find("\t<dict>") == std::string::npos &&
             bytes_.substr(key, end - key).find("\t<array>") == std::string::npos)
             bytes_.erase(key, end - key);
     }

@@ -67,7 +67,8 @@ fs::path DataFolder::saveFile() const {
 }
 
 SaveReader::SaveReader(const DataFolder& folder)
-    : database_(std::make_unique<SaveDatabase>(folder.saveFile(), build::kSavePassphrase, [this](const std::string& reason) { failure_ = reason; })) {}
+    : database_(std::make_unique<SaveDatabase>(folder.saveFile(), build::kSavePassphrase,
+                                               [this](const std::string& reason) { failure_ = reason; })) {}
 
 SaveReader::~SaveReader() = default;
 

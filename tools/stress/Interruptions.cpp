@@ -37,7 +37,8 @@ public:
         const Snapshot found = SaveReader(folder).read();
         if (found != before->second && found != after->second)
             throw std::runtime_error(fmt::format("write {} left half an action: saved {}; lost {}", write,
-                                                 differences(found, before->second), differences(found, after->second)));
+                                                 differences(found, before->second),
+                                                 differences(found, after->second)));
     }
 
     const uint32_t seed;

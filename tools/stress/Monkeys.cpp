@@ -18,7 +18,8 @@ std::string romp(const DataFolder& folder, uint32_t seed) {
         playtest::Session session(folder.options(seed));
         session.launch();
         const std::string screens = play(session, kRomp);
-        return screens + " ending on " + session.topScene() + " after " + std::to_string(std::lround(session.secondsRun)) + " s";
+        return screens + " ending on " + session.topScene() + " after " +
+               std::to_string(std::lround(session.secondsRun)) + " s";
     }));
 }
 

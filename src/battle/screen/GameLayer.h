@@ -147,7 +147,7 @@ private:
     std::map<const engine::Widget*, CoolingButton> cooldowns;
 
     Stick stickDirection = Stick::None;
-    std::vector<Stick> heldArrows;      // the latest last
+    std::vector<Stick> heldArrows;       // the latest last
     std::optional<float> attackHoldTime; // while the attack is held and has not become a charge
     bool controlsLocked = false;         // the hero is caught in a web
 

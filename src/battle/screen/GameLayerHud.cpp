@@ -64,8 +64,9 @@ void GameLayer::initUIs() {
     pause->onClick([this, sound = std::exchange(pause->clickSound, {})] { onPauseClicked(sound); });
 
     initSpecialButton();
-    for (const auto& [name, face, margin] : {std::tuple{"specialButton", "special", Size{}}, std::tuple{"attackButton", "attack", Size{60, 0}},
-                                             std::tuple{"jumpButton", "jump", Size{40, 20}}, std::tuple{"dashButton", "dash", Size{40, 20}}}) {
+    for (const auto& [name, face, margin] :
+         {std::tuple{"specialButton", "special", Size{}}, std::tuple{"attackButton", "attack", Size{60, 0}},
+          std::tuple{"jumpButton", "jump", Size{40, 20}}, std::tuple{"dashButton", "dash", Size{40, 20}}}) {
         const Size shown = widget(face)->bounds().size();
         initButton(*widget(name), {shown.width + margin.width, shown.height + margin.height});
     }
@@ -152,7 +153,8 @@ void GameLayer::initSkill(int slot) {
 Cooldown* GameLayer::newCooldown(Widget& button, int skillIndex, MessageType message) {
     const Config& skill = configRow(ConfigType::Skills, skillIndex);
     const auto levelsGained = static_cast<float>(save().getIntAt(SaveKey::SkillLevels, skillIndex) - 1);
-    Cooldown* timer = hud->add(make<Cooldown>(Commons::rounded(skill.getFloat("cooldown") - levelsGained * skill.getFloat("cooldownUp"))));
+    Cooldown* timer = hud->add(
+        make<Cooldown>(Commons::rounded(skill.getFloat("cooldown") - levelsGained * skill.getFloat("cooldownUp"))));
     timer->setPosition(button.position());
     timer->setScale(kSkillScale);
     cooldowns[&button] = {timer, message};
@@ -173,11 +175,14 @@ void GameLayer::initStageProgress() {
     const Widget* start = widget("lvl-box");
     float x = start->x();
     for (const std::vector<Wave>& waves : stage.fightPoints) {
-        x += waveBarFrame->size().width * static_cast<float>(waves.size()) / static_cast<float>(std::max(1, stage.getTotalWave()));
+        x += waveBarFrame->size().width * static_cast<float>(waves.size()) /
+             static_cast<float>(std::max(1, stage.getTotalWave()));
         hud->add(start->clone(), start->z())->setX(x);
     }
-    const std::string title = trf("key_title_zone_stage", static_cast<int>(stages().zoneIndex) + 1, static_cast<int>(stages().stageIndex) + 1);
-    addLabel(*hud, fmt::format("{} ({})", title, tr(stages().getDifficultyKey())), 24, belowTopMiddle(70), palette::kGold);
+    const std::string title = trf("key_title_zone_stage", static_cast<int>(stages().zoneIndex) + 1,
+                                  static_cast<int>(stages().stageIndex) + 1);
+    addLabel(*hud, fmt::format("{} ({})", title, tr(stages().getDifficultyKey())), 24, belowTopMiddle(70),
+             palette::kGold);
 }
 
 // The experience and gold ones take effect on the result screen.
@@ -201,7 +206,8 @@ void GameLayer::initPowerUps() {
 
 void GameLayer::updateHud() {
     const int total = std::max(1, stages().getCurrentStage().getTotalWave());
-    const float progress = std::clamp(static_cast<float>(total - remainingWaves) / static_cast<float>(total), 0.0f, 1.0f);
+    const float progress =
+        std::clamp(static_cast<float>(total - remainingWaves) / static_cast<float>(total), 0.0f, 1.0f);
     fill(*hpBar, hero->getHpPercent());
     fill(*waveBar, progress);
     waveMarker->setX(waveBarFrame->x() + waveBarFrame->size().width * progress);

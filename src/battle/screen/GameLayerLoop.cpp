@@ -43,11 +43,14 @@ void GameLayer::update(float dt) {
 
     playTime += dt;
     killStreakTime += dt;
-    if (killStreakTime >= kKillStreakWindow)
-        { killStreakTime = 0; killStreak = 0; }
+    if (killStreakTime >= kKillStreakWindow) {
+        killStreakTime = 0;
+        killStreak = 0;
+    }
     comboTime += dt;
     if (comboTime >= kComboWindow) {
-        comboTime = 0; combo = 0;
+        comboTime = 0;
+        combo = 0;
         comboDisplay->setVisible(false);
     }
     if (attackHoldTime) {
@@ -66,7 +69,8 @@ void GameLayer::update(float dt) {
 void GameLayer::updateCharacters(float dt) {
     hero->update(dt);
     checkPos(*hero);
-    if (leftPortal && !leftPortal->isVisible() && hero->x() >= stages().fightAreaRight - kFightPointApproach && stages().setNextFightPoint())
+    if (leftPortal && !leftPortal->isVisible() && hero->x() >= stages().fightAreaRight - kFightPointApproach &&
+        stages().setNextFightPoint())
         startFightPoint();
     if (ally)
         updateAlly(dt);

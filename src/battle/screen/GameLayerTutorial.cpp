@@ -15,14 +15,17 @@ using namespace engine;
 namespace {
 
 constexpr float kAttackDistance = 220, kJumpDistance = 180, kSkillDistance = 300;
-constexpr std::array kTaughtButtons{"jumpButton", "attackButton", "dashButton", "specialButton", "skill-1", "skill-2", "skill-3", "skill-4"};
+constexpr std::array kTaughtButtons{"jumpButton", "attackButton", "dashButton", "specialButton",
+                                    "skill-1",    "skill-2",      "skill-3",    "skill-4"};
 
 bool anyEnemy(const Enemy& /*enemy*/) {
     return true;
 }
 
 Action bobbing() {
-    const auto hop = [](float height) { return act::sequence(act::easeIn(act::moveBy(0.5f, {0, height}), 0.3f), act::delay(0.1f)); };
+    const auto hop = [](float height) {
+        return act::sequence(act::easeIn(act::moveBy(0.5f, {0, height}), 0.3f), act::delay(0.1f));
+    };
     return act::forever(act::sequence(hop(50), hop(-50)));
 }
 
@@ -31,7 +34,8 @@ Action bobbing() {
 void GameLayer::initTutorial() {
     noticePanel = addIcon(*this, "tutorial-bg", {640, windowSize().height - 100});
     noticePanel->setAnchor(anchor::kTop);
-    Label* text = named(addLabel(*noticePanel, tr("key_tutorial_phase_1"), 20, noticePanel->size().center()), "textNotice");
+    Label* text =
+        named(addLabel(*noticePanel, tr("key_tutorial_phase_1"), 20, noticePanel->size().center()), "textNotice");
     text->setArea({noticePanel->size().width - 50, noticePanel->size().height});
     text->setAlignment(HAlign::Center, VAlign::Center);
     setTutorialPhase(TutorialPhase::Start);
@@ -71,7 +75,8 @@ void GameLayer::updateTutorial() {
         setFocusButton("dashButton");
         break;
     case TutorialPhase::Jump:
-        if (Enemy* flier = enemyWithin(kJumpDistance, [](const Enemy& enemy) { return enemy.type == EnemyType::Value2; })) {
+        if (Enemy* flier =
+                enemyWithin(kJumpDistance, [](const Enemy& enemy) { return enemy.type == EnemyType::Value2; })) {
             tutorialStepDone = true;
             if (hero->isIn<PlayerJump>())
                 break;

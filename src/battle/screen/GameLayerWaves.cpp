@@ -86,7 +86,8 @@ void GameLayer::newWave() {
         else if (leftPortal->isVisible())
             return closeFightPoint();
     }
-    if (stage.type == StageType::BossFight && stages().fightPointIndex == kBossFightPoint && enemyNode->children().empty()) {
+    if (stage.type == StageType::BossFight && stages().fightPointIndex == kBossFightPoint &&
+        enemyNode->children().empty()) {
         if (Enemy* boss = addBoss(0, 0)) {
             boss->spawnSide = SpawnSide::Keep;
             boss->setX(stages().fightAreaRight - kBossInset);
@@ -115,7 +116,8 @@ void GameLayer::newWave() {
 }
 
 Enemy* GameLayer::addBoss(int skin, int level) {
-    Enemy* boss = enemyNode->add(Enemy::create(static_cast<EnemyType>(stages().getCurrentStage().bossIndex), skin, level, true), 1);
+    Enemy* boss = enemyNode->add(
+        Enemy::create(static_cast<EnemyType>(stages().getCurrentStage().bossIndex), skin, level, true), 1);
     if (boss)
         aim(*boss, *hero);
     return boss;
@@ -145,5 +147,6 @@ void GameLayer::aim(Enemy& enemy, BaseGameObject& mainTarget) const {
 }
 
 void GameLayer::showWarning(const char* animation) {
-    playAndRemove(*addEffect(*hud, "warning", {windowSize().width / 2, windowSize().height - kWarningBelowTop}), animation);
+    playAndRemove(*addEffect(*hud, "warning", {windowSize().width / 2, windowSize().height - kWarningBelowTop}),
+                  animation);
 }

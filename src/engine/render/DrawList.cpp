@@ -43,7 +43,8 @@ void DrawList::Batch::add(const Rect& piece, std::span<const GpuVertex> pieceVer
 }
 
 bool DrawList::Batch::touches(const Rect& area) const {
-    return bounds.intersects(area) && std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.intersects(area); });
+    return bounds.intersects(area) &&
+           std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.intersects(area); });
 }
 
 void DrawList::begin(const Rect& viewport) {

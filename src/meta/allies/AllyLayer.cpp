@@ -74,7 +74,8 @@ void AllyLayer::addCell(int index) {
 }
 
 void AllyLayer::addStatsItem(size_t statIndex) {
-    Node& row = *statRows_.emplace_back(addGroup(*widget("statsInfoNode"), {0, -kStatRowPitch * static_cast<float>(statIndex)}));
+    Node& row = *statRows_.emplace_back(
+        addGroup(*widget("statsInfoNode"), {0, -kStatRowPitch * static_cast<float>(statIndex)}));
     addIcon(row, std::string("ic-") + kStatNames[statIndex], {30, 0});
     named(addLeftLabel(row, "", 24, {60, 0}, palette::kPaleGold, 62), "statsText");
     if (statIndex >= kGrowingStatCount)
@@ -126,7 +127,8 @@ void AllyLayer::showStats(int level) const {
         if (i >= kGrowingStatCount)
             continue;
         showNumber(widgetIn<Label>(row, "baseText"), base);
-        widgetIn<Label>(row, "lvlUpText")->setText("+" + std::to_string(Commons::rounded(static_cast<float>(growth * base) / 100)));
+        widgetIn<Label>(row, "lvlUpText")
+            ->setText("+" + std::to_string(Commons::rounded(static_cast<float>(growth * base) / 100)));
     }
 }
 
@@ -139,8 +141,11 @@ void AllyLayer::showOffers(int level) const {
     widget("equipButton")->setVisible(!isLocked && !isCompanion);
     widget("unequipButton")->setVisible(!isLocked && isCompanion);
 
-    label("unlockText")->setText(selected_ < kStarGiftAllies ? trf("unlock_ally_in_stage", selected_ + 1) : tr("unlock_ally_in_daily"));
-    widgetIn<Label>(*widget("unlockButton"), "text")->setText(formatText("%d %s", {allyUnlockPrices[selected_], tr("unlock")}));
+    label("unlockText")
+        ->setText(selected_ < kStarGiftAllies ? trf("unlock_ally_in_stage", selected_ + 1)
+                                              : tr("unlock_ally_in_daily"));
+    widgetIn<Label>(*widget("unlockButton"), "text")
+        ->setText(formatText("%d %s", {allyUnlockPrices[selected_], tr("unlock")}));
     label("levelText")->setText(formatText("%s %d/%d", {tr("level"), level, kMaxLevel}));
     label("upgradeText")->setText(formatText("%d %s", {level * kUpgradeGoldPerLevel, tr("upgrade")}));
 }
@@ -154,17 +159,21 @@ void AllyLayer::upgrade() const {
     if (!Wallet::pay(Currency::Gold, cost, train))
         return;
     refresh();
-    AppUtils::Analytics::spendVirtualCurrency(formatText("upgrade_ally_%s_class_%d)", {kindName(selected_), allyClassOf(selected_)}), "gold", cost);
+    AppUtils::Analytics::spendVirtualCurrency(
+        formatText("upgrade_ally_%s_class_%d)", {kindName(selected_), allyClassOf(selected_)}), "gold", cost);
 }
 
 void AllyLayer::unlock() const {
     const int price = allyUnlockPrices[selected_];
-    if (!Wallet::pay(Currency::Gem, price, [this] { Commons::claimDailyReward(DailyRewardType::AllyUnlocked, selected_); }))
+    if (!Wallet::pay(Currency::Gem, price,
+                     [this] { Commons::claimDailyReward(DailyRewardType::AllyUnlocked, selected_); }))
         return;
     refresh();
     const std::string ally = formatText("%s (class %d)", {kindName(selected_), allyClassOf(selected_)});
     AppUtils::Analytics::spendVirtualCurrency("unlock_ally_" + ally, "gem", price);
-    AppUtils::logEvent("buy_ally", {AppUtils::Analytics::playerStage(), {"player_gem", Wallet::balance(Currency::Gem)}, {"ally_brought", ally}});
+    AppUtils::logEvent(
+        "buy_ally",
+        {AppUtils::Analytics::playerStage(), {"player_gem", Wallet::balance(Currency::Gem)}, {"ally_brought", ally}});
 }
 
 void AllyLayer::takeIntoBattle(int index) const {

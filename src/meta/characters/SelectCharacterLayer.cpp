@@ -26,7 +26,11 @@ constexpr std::array kGrowthKeys{"charUpHp", "charUpAtk", "charUpDef"};
 struct SkillPreview {
     const char *animation, *iconSuffix;
 };
-constexpr SkillPreview kSkillPreviews[]{{"skill1", "-skill-1"}, {"skill2", "-skill-2"}, {"skill3", "-skill-3"}, {"skill4", "-skill-4"}, {"special", "-special"}};
+constexpr SkillPreview kSkillPreviews[]{{"skill1", "-skill-1"},
+                                        {"skill2", "-skill-2"},
+                                        {"skill3", "-skill-3"},
+                                        {"skill4", "-skill-4"},
+                                        {"special", "-special"}};
 
 constexpr Vec2 kFigureAt{280, -540};
 constexpr Size kCharacterEntrySize{120, 100};
@@ -74,7 +78,8 @@ void SelectCharacterLayer::initSkillPreviews() {
     Node* row = named(addGroup(*widget("infoNode"), {525, -180}), "skillNode");
     row->setScale(0.44f);
     for (const SkillPreview& preview : kSkillPreviews) {
-        BaseButton* button = named(addButton(*row, "", {155 * static_cast<float>(skillButtons_.size()), 0}, ""), preview.animation);
+        BaseButton* button =
+            named(addButton(*row, "", {155 * static_cast<float>(skillButtons_.size()), 0}, ""), preview.animation);
         button->onClick([this, &preview] {
             if (auto* figure = find<Skeleton>("charNode")) {
                 figure->play(preview.animation, false);
@@ -86,7 +91,8 @@ void SelectCharacterLayer::initSkillPreviews() {
 }
 
 void SelectCharacterLayer::addStatsItem(size_t statIndex) {
-    Node& row = *statRows_.emplace_back(addGroup(*widget<Node>("statsNode"), {0, -kStatRowPitch * static_cast<float>(statIndex)}));
+    Node& row = *statRows_.emplace_back(
+        addGroup(*widget<Node>("statsNode"), {0, -kStatRowPitch * static_cast<float>(statIndex)}));
     addIcon(row, std::string("ic-") + kStatNames[statIndex]);
     Image* frame = named(addImage(row, imageFile("stats-bar.png"), {30, 0}), "frame");
     frame->setAnchor(anchor::kLeft);
@@ -98,7 +104,8 @@ void SelectCharacterLayer::addStatsItem(size_t statIndex) {
 }
 
 void SelectCharacterLayer::initCharacters(Node& parent) {
-    characterList_ = named(addList(parent, ListView::Axis::Horizontal, {700, 200}, anchor::kTopLeft, {50, -530}), "lvChars");
+    characterList_ =
+        named(addList(parent, ListView::Axis::Horizontal, {700, 200}, anchor::kTopLeft, {50, -530}), "lvChars");
     characterList_->setBounce(false);
     for (int character = 0; character < kPlayerTypeCount; ++character)
         addCharacterItem(character);
@@ -157,9 +164,12 @@ void SelectCharacterLayer::onStatsChanged() const {
         const Node& row = *statRows_[i];
         const float value = costumeRow(character_, costume_).getFloat(kStatNames[i]);
         const Size full = widgetIn(row, "frame")->size();
-        widgetIn<Sprite>(row, "statusBar")->setTextureRect({0, 0, std::clamp(value / kFullBars[i], 0.0f, 1.0f) * full.width, full.height});
+        widgetIn<Sprite>(row, "statusBar")
+            ->setTextureRect({0, 0, std::clamp(value / kFullBars[i], 0.0f, 1.0f) * full.width, full.height});
         widgetIn<Label>(row, "baseText")->setText(fmt::format("{:g}", value));
         if (i < kGrowingStatCount)
-            widgetIn<Label>(row, "lvlUpText")->setText(fmt::format("+ {} x lvl", Commons::rounded(value * commonsConfig().getFloat(kGrowthKeys[i]) / 100)));
+            widgetIn<Label>(row, "lvlUpText")
+                ->setText(fmt::format("+ {} x lvl",
+                                      Commons::rounded(value * commonsConfig().getFloat(kGrowthKeys[i]) / 100)));
     }
 }

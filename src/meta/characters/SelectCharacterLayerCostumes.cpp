@@ -20,7 +20,8 @@ constexpr float kSideScale = 0.7f; // of a costume that is not in the middle
 } // namespace
 
 void SelectCharacterLayer::initCostumes(Node& parent) {
-    costumeList_ = named(addList(parent, ListView::Axis::Horizontal, {400, 500}, anchor::kCenter, {1060, -300}), "lvCostumes");
+    costumeList_ =
+        named(addList(parent, ListView::Axis::Horizontal, {400, 500}, anchor::kCenter, {1060, -300}), "lvCostumes");
     costumeList_->setSnapping(true);
     for (int i = 0; i < kCostumeCount; ++i)
         addCostumeItem();
@@ -42,7 +43,8 @@ void SelectCharacterLayer::initCostumes(Node& parent) {
 
 void SelectCharacterLayer::addCostumeItem() {
     const size_t index = costumeList_->entries().size();
-    Widget* entry = named(addEntry(*costumeList_, {kEntryWidth, costumeList_->size().height}), "costume" + std::to_string(index));
+    Widget* entry =
+        named(addEntry(*costumeList_, {kEntryWidth, costumeList_->size().height}), "costume" + std::to_string(index));
     entry->setTouchable(true);
     entry->onClick([this, index] { costumeList_->scrollToEntry(index); });
     Node& card = *named(addGroup(*entry, entry->size().center()), "card");
@@ -69,7 +71,8 @@ void SelectCharacterLayer::showCostumes() {
     for (int i = 0; i < kCostumeCount; ++i) {
         const Widget& entry = *costumeList_->entries()[i];
         widgetIn<Label>(entry, "name")->setText(tr(costumeRow(character_, i).getString("name")));
-        widgetIn<Image>(entry, "picture")->setFrame(sheetFrame(formatText("cos-%s-%d", {Commons::getPlayerName(type()), i + 1})));
+        widgetIn<Image>(entry, "picture")
+            ->setFrame(sheetFrame(formatText("cos-%s-%d", {Commons::getPlayerName(type()), i + 1})));
     }
     // Until the carousel rests there is no costume, so that the last hero's buttons cannot act on this one.
     const int worn = save().getIntAt(SaveKey::SelectedCostumes, character_);
@@ -85,7 +88,8 @@ void SelectCharacterLayer::onCostumeSelected(int costume) {
     costume_ = costume;
     if (auto* figure = find<Skeleton>("charNode"))
         figure->setSkin("skin_" + std::to_string(costume + 1));
-    label("gemUnlockCosText")->setText(formatText("%d %s", {costumeRow(character_, costume).getInt("gemUnlock"), tr("unlock")}));
+    label("gemUnlockCosText")
+        ->setText(formatText("%d %s", {costumeRow(character_, costume).getInt("gemUnlock"), tr("unlock")}));
     showCostumeOwnership();
     onStatsChanged();
 }

@@ -41,7 +41,8 @@ void SelectCharacterLayer::unlockWithGems() {
 void SelectCharacterLayer::onUnlockVideoClosed(bool isRewarded) {
     if (isRewarded) {
         const SaveManager::Transaction credit;
-        const int earlier = std::min(unlockPrices[character_], save().getIntAt(SaveKey::CharacterUnlockCredit, character_));
+        const int earlier =
+            std::min(unlockPrices[character_], save().getIntAt(SaveKey::CharacterUnlockCredit, character_));
         save().setIntAt(SaveKey::CharacterUnlockCredit, character_, earlier + kCreditPerVideo);
         if (remainingPrice() == 0) {
             SoundUtils::playSound(sfx::kPurchase);

@@ -61,7 +61,8 @@ Widget* addEntry(ListView& list, Size size) {
     return list.addEntry(std::move(entry));
 }
 
-Skeleton* showFigure(Node& parent, const std::string& nodeName, const std::string& figure, int skin, Vec2 position, int z) {
+Skeleton* showFigure(Node& parent, const std::string& nodeName, const std::string& figure, int skin, Vec2 position,
+                     int z) {
     if (Node* earlier = parent.child(nodeName))
         earlier->removeFromParent();
     Skeleton* skeleton = parent.add(SkeletonManager::getInstance()->newSkeleton(figure, skin), z);

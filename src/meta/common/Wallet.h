@@ -13,7 +13,8 @@ public:
     static int balance(Currency currency);
     static void add(Currency currency, int amount);
     // Takes the price and runs `deliver` in one transaction. A player who is short is offered the shop instead.
-    static bool pay(Currency currency, int price, const std::function<void()>& deliver, const char* sound = sfx::kPurchase);
+    static bool pay(Currency currency, int price, const std::function<void()>& deliver,
+                    const char* sound = sfx::kPurchase);
 
     static std::string nameOf(Currency currency); // translated
     static std::string amountText(Currency currency, int amount);

@@ -63,5 +63,7 @@ void EquipLayer::upgrade() {
 }
 
 void EquipLayer::sell() const {
-    InventoryLayer::offerSale(piece_.sellingPrice(), [index = piece_.index](const Piece& piece) { return piece.index == index; }, Equipment::WornOrder::AsPutOn);
+    InventoryLayer::offerSale(
+        piece_.sellingPrice(), [index = piece_.index](const Piece& piece) { return piece.index == index; },
+        Equipment::WornOrder::AsPutOn);
 }

@@ -33,7 +33,8 @@ int Piece::sellingPrice() const {
     return Commons::goldSellFormula(row().getInt("goldUpgrade"), row().getInt("levelIncrease"), level);
 }
 
-Equipment::Equipment() : ids_(save().getIntVec(SaveKey::EquipmentIds)), levels_(save().getIntVec(SaveKey::EquipmentLevels)) {
+Equipment::Equipment()
+    : ids_(save().getIntVec(SaveKey::EquipmentIds)), levels_(save().getIntVec(SaveKey::EquipmentLevels)) {
     levels_.resize(ids_.size(), 1);
     for (const int index : save().getIntVec(SaveKey::EquippedItems))
         if (index >= 0 && index < std::ssize(ids_) && !isWorn(index))
@@ -41,7 +42,8 @@ Equipment::Equipment() : ids_(save().getIntVec(SaveKey::EquipmentIds)), levels_(
 }
 
 std::optional<Piece> Equipment::piece(int index) const {
-    if (index < 0 || index >= std::ssize(ids_) || ids_[index] < 0 || ids_[index] >= std::ssize(configRows(ConfigType::Equipments)))
+    if (index < 0 || index >= std::ssize(ids_) || ids_[index] < 0 ||
+        ids_[index] >= std::ssize(configRows(ConfigType::Equipments)))
         return std::nullopt;
     return Piece{index, ids_[index], levels_[index]};
 }

@@ -56,7 +56,8 @@ bool InventoryLayer::init() {
     widget("sellMoreButton")->onClick([] { layers().pushLayer(SellEquipLayer::create()); });
     const float height = widget("bg-left")->bounds().height - 110;
     const auto addListOver = [&](const char* panel, float width) {
-        return addList(*widget("parentNode"), ListView::Axis::Vertical, {width, height}, anchor::kTopLeft, widget(panel)->position() - Vec2{0, 80});
+        return addList(*widget("parentNode"), ListView::Axis::Vertical, {width, height}, anchor::kTopLeft,
+                       widget(panel)->position() - Vec2{0, 80});
     };
     wornList_ = named(addListOver("bg-left", kWornListWidth), "lvEquipped");
     storeList_ = named(addListOver("bg-right", kStoreRowSize.width), "lvStore");
@@ -116,5 +117,6 @@ void InventoryLayer::buySlot(int price) {
     if (!Wallet::pay(Currency::Gem, price, [] { save().changeInt(SaveKey::EquipmentSlots, 1); }))
         return;
     showWorn(Equipment());
-    AppUtils::logEvent("buy_equipment_slot", {AppUtils::Analytics::playerStage(), {"slot_id", save().getInt(SaveKey::EquipmentSlots)}});
+    AppUtils::logEvent("buy_equipment_slot",
+                       {AppUtils::Analytics::playerStage(), {"slot_id", save().getInt(SaveKey::EquipmentSlots)}});
 }

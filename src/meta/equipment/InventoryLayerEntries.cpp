@@ -30,7 +30,8 @@ void addStatRows(Node& entry, const Piece& piece) {
     for (size_t i = 0; i < kGrowingStatCount; ++i, at.y -= 25) {
         const std::string stat = kStatNames[i];
         addIcon(entry, "ic-" + stat, at, 0.6f);
-        named(addLeftLabel(entry, std::to_string(piece.stat(stat)), 18, at + Vec2{20, 0}, palette::kPaleGold), stat + "Text");
+        named(addLeftLabel(entry, std::to_string(piece.stat(stat)), 18, at + Vec2{20, 0}, palette::kPaleGold),
+              stat + "Text");
         if (piece.level < InventoryLayer::MAX_LEVEL)
             named(addLeftLabel(entry, piece.gainText(stat), 18, at + Vec2{80, 0}, palette::kGain), stat + "AddedText");
     }
@@ -73,7 +74,8 @@ void InventoryLayer::addEquippedItem(const Piece& piece) {
 
     BaseButton* upgrade = named(addSizedButton(entry, "btn-red", kSmallButtonSize, {400, 10}, ""), "upgradeButton");
     upgrade->setAnchor(anchor::kBottomRight);
-    addLabel(*upgrade, tr("upgrade"), 18, {kSmallButtonSize.width / 2, 65}, palette::kPaleGold)->setMaxWidth(kSmallButtonSize.width);
+    addLabel(*upgrade, tr("upgrade"), 18, {kSmallButtonSize.width / 2, 65}, palette::kPaleGold)
+        ->setMaxWidth(kSmallButtonSize.width);
     named(addPrice(*upgrade, "ic-gold", piece.upgradeCost(), 20, palette::kGold), "goldText");
     upgrade->onClick([this, piece] {
         if (upgradeEquipment(piece))

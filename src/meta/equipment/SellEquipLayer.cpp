@@ -12,14 +12,17 @@ bool SellEquipLayer::init() {
     BaseLayer::init();
     int classNumber = 0;
     for (const Ref<Node>& entry : widget("classNode")->children()) {
-        CheckBox* box = named(entry->add(make<CheckBox>(sheetFrame("brown-circle"), sheetFrame("ic-used"))), "checkBox");
+        CheckBox* box =
+            named(entry->add(make<CheckBox>(sheetFrame("brown-circle"), sheetFrame("ic-used"))), "checkBox");
         box->setPosition({-30, 15});
         box->setPictureScales(1 / 2.2f, 1 / 1.5f);
         box->setSize({52, 52}); // or neighbours would take each other's taps
         box->onToggle([this, number = ++classNumber](bool isTicked) { onClassToggled(number, isTicked); });
     }
     widget("sellButton")->setEnabled(false);
-    widget("sellButton")->onClick([this] { InventoryLayer::offerSale(total(), selection(), Equipment::WornOrder::AsInInventory); });
+    widget("sellButton")->onClick([this] {
+        InventoryLayer::offerSale(total(), selection(), Equipment::WornOrder::AsInInventory);
+    });
     return true;
 }
 

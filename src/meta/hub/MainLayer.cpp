@@ -55,10 +55,13 @@ void openFanPage() {
 
 bool MainLayer::init() {
     BaseLayer::init();
-    showFigure(*widget("parentNode"), "charNode", Commons::getPlayerName(save().currentPlayerType()), save().getIntAt(SaveKey::SelectedCostumes, save().currentCharacter), widget("changeButton")->position() + Vec2{0, 40});
+    showFigure(*widget("parentNode"), "charNode", Commons::getPlayerName(save().currentPlayerType()),
+               save().getIntAt(SaveKey::SelectedCostumes, save().currentCharacter),
+               widget("changeButton")->position() + Vec2{0, 40});
     for (const ButtonFace& face : kButtonFaces) {
         const Widget* button = widget(face.button);
-        Skeleton* skeleton = named(addEffect(*button->parent(), face.skeleton, button->position() + face.offset), face.skeleton);
+        Skeleton* skeleton =
+            named(addEffect(*button->parent(), face.skeleton, button->position() + face.offset), face.skeleton);
         skeleton->setScale(face.scale);
         skeleton->play(face.animation, true);
     }

@@ -4,7 +4,16 @@
 #include <vector>
 
 enum class QuestItemType {
-    KillEnemies, PlayStages, UpgradeSkills, KillBosses, CompleteStage, SpendGold, ReachLevel, FailStages, CompleteDailyQuests, UsePowerUps
+    KillEnemies,
+    PlayStages,
+    UpgradeSkills,
+    KillBosses,
+    CompleteStage,
+    SpendGold,
+    ReachLevel,
+    FailStages,
+    CompleteDailyQuests,
+    UsePowerUps
 };
 
 enum class QuestBonusType { Gold, Gem };

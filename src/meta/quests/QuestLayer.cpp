@@ -21,7 +21,9 @@ std::string describe(const QuestItem& quest) {
     if (quest.type != QuestItemType::CompleteStage)
         return trf(quest.desc, target);
     const int zones = std::max(1, static_cast<int>(stages().zones.size())), page = target / kStagesPerZone;
-    const char* difficulty = page / zones == 1 ? "key_button_hard" : page / zones == 2 ? "key_button_insane" : "key_button_easy";
+    const char* difficulty = page / zones == 1   ? "key_button_hard"
+                             : page / zones == 2 ? "key_button_insane"
+                                                 : "key_button_easy";
     return trf("key_achiev_complete_target_desc", page % zones + 1, target % kStagesPerZone + 1, tr(difficulty));
 }
 
@@ -59,7 +61,8 @@ bool QuestLayer::init() {
 
 ListView* QuestLayer::addQuestList(QuestType type, const char* name, const char* tabButton) {
     const Size window = windowSize();
-    ListView* list = addList(*this, ListView::Axis::Vertical, {kRowSize.width, window.height - kListMargins}, anchor::kTop, {window.width / 2, window.height - kListTop});
+    ListView* list = addList(*this, ListView::Axis::Vertical, {kRowSize.width, window.height - kListMargins},
+                             anchor::kTop, {window.width / 2, window.height - kListTop});
     for (size_t i = 0; i < quests().list(type).size(); ++i)
         addItem(*list, i, type);
     tabs_.add(widget<Button>(tabButton), list);
@@ -80,7 +83,9 @@ void QuestLayer::addItem(ListView& list, size_t index, QuestType type) {
 
     BaseButton* claim = addClaimButton(row, "claim");
     const Vec2 middle = claim->size().center();
-    named(addLeftLabel(*claim, "", 30 / kClaimScale, middle - Vec2{20, 0}, paysGems ? palette::kGem : palette::kGold, 126), "text");
+    named(addLeftLabel(*claim, "", 30 / kClaimScale, middle - Vec2{20, 0}, paysGems ? palette::kGem : palette::kGold,
+                       126),
+          "text");
     addIcon(*claim, paysGems ? "ic-gem" : "ic-gold", middle - Vec2{80, 0}, 0.75f);
     claim->onClick([this, index, type, title] {
         quests().claimQuest(index, type);
@@ -95,7 +100,8 @@ void QuestLayer::addItem(ListView& list, size_t index, QuestType type) {
 }
 
 void QuestLayer::refresh() const {
-    for (const auto& [list, type] : {std::pair{achievements_, QuestType::Achievement}, {dailies_, QuestType::DailyQuest}})
+    for (const auto& [list, type] :
+         {std::pair{achievements_, QuestType::Achievement}, {dailies_, QuestType::DailyQuest}})
         for (size_t i = 0; i < list->entries().size(); ++i)
             refreshRow(*list->entries()[i], quests().list(type)[i]);
 }

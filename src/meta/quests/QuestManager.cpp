@@ -30,7 +30,8 @@ QuestItem readQuest(const ValueDict& row, const std::string& file) {
     quest.type = static_cast<QuestItemType>(required(row, "type", file).toInt());
     for (const Value& level : required(row, "items", file).list()) {
         const auto field = [&](std::string_view key) { return required(level.dict(), key, file); };
-        quest.addLevel(field("icon").toString(), field("target").toInt(), field("bonus").toInt(), static_cast<QuestBonusType>(field("type").toInt()));
+        quest.addLevel(field("icon").toString(), field("target").toInt(), field("bonus").toInt(),
+                       static_cast<QuestBonusType>(field("type").toInt()));
     }
     if (quest.levels.empty())
         throw DataError(file + " has a quest whose \"items\" are empty");
@@ -98,7 +99,8 @@ bool QuestManager::claimQuest(size_t index, QuestType type) {
     record.progress = quest.getCurrentTarget();
     ++record.level;
     saveData(type);
-    if (const QuestBonusType bonus = quest.getCurrentBonusType(); bonus == QuestBonusType::Gem || bonus == QuestBonusType::Gold)
+    if (const QuestBonusType bonus = quest.getCurrentBonusType();
+        bonus == QuestBonusType::Gem || bonus == QuestBonusType::Gold)
         Wallet::add(bonus == QuestBonusType::Gem ? Currency::Gem : Currency::Gold, quest.getCurrentBonus());
     follow(quest, record);
     if (type == QuestType::DailyQuest)

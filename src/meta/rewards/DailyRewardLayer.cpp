@@ -20,7 +20,15 @@ constexpr Size kListSize{830, 430};
 constexpr float kCellSide = 120;
 constexpr Color kClaimedColor{195, 195, 195};
 // By DailyRewardType, for the types whose value is an amount.
-constexpr std::array<Color, 9> dailyRewardColors{{{255, 192, 0}, {128, 252, 241}, {255, 192, 0}, {129, 254, 0}, {218, 11, 63}, {202, 173, 231}, {165, 182, 210}, {202, 173, 231}, {45, 116, 134}}};
+constexpr std::array<Color, 9> dailyRewardColors{{{255, 192, 0},
+                                                  {128, 252, 241},
+                                                  {255, 192, 0},
+                                                  {129, 254, 0},
+                                                  {218, 11, 63},
+                                                  {202, 173, 231},
+                                                  {165, 182, 210},
+                                                  {202, 173, 231},
+                                                  {45, 116, 134}}};
 
 DailyRewardType typeOf(const Config& reward) {
     return static_cast<DailyRewardType>(reward.getInt("type"));
@@ -35,8 +43,11 @@ std::string describe(const Config& reward) {
     const std::string& name = reward.getString("name");
     const int value = reward.getInt("value");
     switch (typeOf(reward)) {
-    case DailyRewardType::EquipmentUnlocked: return trf(name, tr(newestEquipment().getString("name")), trNumbered("class_name_", value));
-    case DailyRewardType::AllyUnlocked: return trf(name, trNumbered("ally_name_", static_cast<int>(allyTypeOf(value)) + 1), trNumbered("class_name_", allyClassOf(value)));
+    case DailyRewardType::EquipmentUnlocked:
+        return trf(name, tr(newestEquipment().getString("name")), trNumbered("class_name_", value));
+    case DailyRewardType::AllyUnlocked:
+        return trf(name, trNumbered("ally_name_", static_cast<int>(allyTypeOf(value)) + 1),
+                   trNumbered("class_name_", allyClassOf(value)));
     case DailyRewardType::CharacterUnlocked: return trf(name, trNumbered("char_name_", value + 1));
     default: return std::to_string(value) + " " + tr(name);
     }
@@ -60,7 +71,8 @@ void DailyRewardLayer::initCalendar() {
     widget("claimDailyButton")->setEnabled(isDue);
     widget("claimDailyButton")->onClick([today] { claimDay(today); });
 
-    ListView* list = named(addList(*widget("parentNode"), ListView::Axis::Vertical, kListSize, anchor::kTopLeft, {50, -145}), "lvDays");
+    ListView* list = named(
+        addList(*widget("parentNode"), ListView::Axis::Vertical, kListSize, anchor::kTopLeft, {50, -145}), "lvDays");
     list->setPadding(0, 30);
     Row* row = nullptr;
     for (int day = 0; day < days; ++day) {
@@ -87,7 +99,8 @@ void DailyRewardLayer::addDailyRewardItem(Node& row, int day, bool isClaimed, bo
     }
     addLabel(*cell, std::to_string(day + 1), 20, middle + Vec2{0, 75});
     if (const auto type = static_cast<size_t>(typeOf(reward)); type < dailyRewardColors.size())
-        addLabel(*cell, std::to_string(reward.getInt("value")), typeOf(reward) == DailyRewardType::Gold ? 14 : 18, middle - Vec2{0, 20}, isClaimed ? kClaimedColor : dailyRewardColors[type]);
+        addLabel(*cell, std::to_string(reward.getInt("value")), typeOf(reward) == DailyRewardType::Gold ? 14 : 18,
+                 middle - Vec2{0, 20}, isClaimed ? kClaimedColor : dailyRewardColors[type]);
     if (isClaimed)
         addIcon(*cell, "ic-used", middle, 0.8f);
     if (isClaimable)

@@ -59,7 +59,8 @@ void LuckyWheelLayer::initStrip() {
         Image* icon = addIcon(*window, reward.getString("icon"), {stripWidth_, 0});
         icon->setAnchor(anchor::kLeft);
         if (reward.getInt("value") >= 1)
-            addLabel(*icon, std::to_string(reward.getInt("value")), 20, {icon->size().width / 2, 50}, palette::kPaleGold);
+            addLabel(*icon, std::to_string(reward.getInt("value")), 20, {icon->size().width / 2, 50},
+                     palette::kPaleGold);
         stripWidth_ += icon->size().width;
         icons_.push_back(icon);
     }
@@ -68,7 +69,8 @@ void LuckyWheelLayer::initStrip() {
 
 void LuckyWheelLayer::connectButtons() {
     widget("btnUseGem")->onClick([this] {
-        if (Wallet::pay(Currency::Gem, kSpinPrice, [this] { setSpinning(true); }, nullptr))
+        if (Wallet::pay(
+                Currency::Gem, kSpinPrice, [this] { setSpinning(true); }, nullptr))
             AppUtils::Analytics::spendVirtualCurrency("Play slot", "gem", kSpinPrice);
     });
     widget("btnFree")->onClick([this] {
@@ -129,13 +131,15 @@ void LuckyWheelLayer::settleOn(int row) {
     moveStrip(rest);
     winner->setX(winner->x() - rest);
     winner->setZ(1);
-    winner->run(act::sequence(act::easeIn(act::moveBy(0.5f, {rest, 0}), 0.3f), act::scaleTo(0.1f, 1.1f), act::scaleTo(0.1f, 1), act::call([this, row] { claimReward(row); })));
+    winner->run(act::sequence(act::easeIn(act::moveBy(0.5f, {rest, 0}), 0.3f), act::scaleTo(0.1f, 1.1f),
+                              act::scaleTo(0.1f, 1), act::call([this, row] { claimReward(row); })));
 }
 
 void LuckyWheelLayer::claimReward(int row) {
     const Config& reward = configRow(ConfigType::LuckyRewards, row);
     SoundUtils::playSound(sfx::kReward);
     Commons::claimDailyReward(static_cast<DailyRewardType>(reward.getInt("type")), reward.getInt("value"));
-    DialogLayer::show(tr("key_notice_received") + formatText("\n %d %s", {reward.getInt("value"), tr(reward.getString("name"))}));
+    DialogLayer::show(tr("key_notice_received") +
+                      formatText("\n %d %s", {reward.getInt("value"), tr(reward.getString("name"))}));
     setSpinning(false);
 }

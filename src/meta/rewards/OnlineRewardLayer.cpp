@@ -17,7 +17,11 @@ struct Reward {
     Currency currency;
     int amount;
 };
-constexpr std::array<Reward, 5> rewardTable{{{Currency::Gold, 10000}, {Currency::Gold, 20000}, {Currency::Gold, 30000}, {Currency::Gem, 10}, {Currency::Gem, 20}}};
+constexpr std::array<Reward, 5> rewardTable{{{Currency::Gold, 10000},
+                                             {Currency::Gold, 20000},
+                                             {Currency::Gold, 30000},
+                                             {Currency::Gem, 10},
+                                             {Currency::Gem, 20}}};
 constexpr int kWaitSeconds = 600;
 
 std::time_t secondsToWait() {

@@ -22,7 +22,9 @@ constexpr int kPaid = -1;
 bool WatchAdsLayer::init() {
     BaseLayer::init();
     showMilestones();
-    widget("watchButton")->onClick([this] { AppUtils::showVideo(*this, [this](float reward) { onVideoClosed(reward >= 1); }); });
+    widget("watchButton")->onClick([this] {
+        AppUtils::showVideo(*this, [this](float reward) { onVideoClosed(reward >= 1); });
+    });
     return true;
 }
 
@@ -39,7 +41,8 @@ void WatchAdsLayer::showMilestones() const {
         if (progress[i] == kPaid)
             named(addIcon(card, "ic-tick", {0, -110}), "tick");
         else
-            named(addLabel(card, formatText("%d/%d", {progress[i], videos}), 22, {0, -110}, palette::kPaleGold), "noteText");
+            named(addLabel(card, formatText("%d/%d", {progress[i], videos}), 22, {0, -110}, palette::kPaleGold),
+                  "noteText");
     }
 }
 

@@ -24,7 +24,8 @@ void closeWith(int answer, int reportedAction) {
 
 Ref<RateDialogLayer> RateDialogLayer::create(int mode) {
     const int answer = settings::getInt(kAnswerSetting, kNone);
-    const bool isRuledOut = answer == kRated || (mode == kIfNeverAsked && answer != kNone) || (mode == kUnlessDeclined && answer == kDeclined);
+    const bool isRuledOut = answer == kRated || (mode == kIfNeverAsked && answer != kNone) ||
+                            (mode == kUnlessDeclined && answer == kDeclined);
     return isRuledOut ? nullptr : make<RateDialogLayer>();
 }
 

@@ -26,7 +26,9 @@ void chooseLanguage(unsigned index) {
     // The character screen, which may lie below, makes whichever hero it shows the current one.
     save().currentCharacter = save().getInt(SaveKey::SelectedCharacter);
     Navigation::loadAndShow(Destination::Hub);
-    AppUtils::logEvent("change_language", {AppUtils::Analytics::playerStage(), {"current_language", languages().getName(previous)}, {"new_language", languages().getName(index)}});
+    AppUtils::logEvent("change_language", {AppUtils::Analytics::playerStage(),
+                                           {"current_language", languages().getName(previous)},
+                                           {"new_language", languages().getName(index)}});
 }
 
 } // namespace
@@ -47,10 +49,14 @@ bool SettingsLayer::init() {
 
 void SettingsLayer::addLanguageList(Widget& languageNode) const {
     const Size panel = widget("langBg")->size();
-    ListView* list = named(addList(languageNode, ListView::Axis::Vertical, {panel.width, panel.height - 50}, anchor::kCenter, {0, -5}), "lvLanguages");
+    ListView* list = named(
+        addList(languageNode, ListView::Axis::Vertical, {panel.width, panel.height - 50}, anchor::kCenter, {0, -5}),
+        "lvLanguages");
     const Size rowSize{panel.width, kRowHeight};
     for (unsigned i = 0; i < LanguageManager::getCount(); ++i) {
-        BaseButton* button = named(addSizedButton(*addEntry(*list, rowSize), "btn-black", kLanguageButtonSize, rowSize.center()), "language" + std::to_string(i));
+        BaseButton* button =
+            named(addSizedButton(*addEntry(*list, rowSize), "btn-black", kLanguageButtonSize, rowSize.center()),
+                  "language" + std::to_string(i));
         button->setPressZoom(0);
         button->setTitle(languages().getName(i));
         button->setTitleStyle(textStyle(26, i == languages().current ? palette::kPaleGold : kWhite));

@@ -61,13 +61,15 @@ void ShopCard::addSaleTag() {
 void ShopCard::offer() {
     if (item_.gem > 0) {
         addIcon(*buyButton_, "ic-gem", kPriceIconAt, 0.65f);
-        addLeftLabel(*buyButton_, std::to_string(item_.gem), 26, kPriceIconAt + Vec2{40, 0}, kButtonInk)->setStyle(onButton(26));
+        addLeftLabel(*buyButton_, std::to_string(item_.gem), 26, kPriceIconAt + Vec2{40, 0}, kButtonInk)
+            ->setStyle(onButton(26));
         buyButton_->onClick([this] { buy(); });
     } else if (item_.type == ShopItem::kVideo) {
         buyButton_->setTitle(tr("key_button_watch_ads"));
         buyButton_->onClick([this] {
             const int gems = item_.getEffectValue(ShopEffect::AddGem);
-            gems > 0 ? watchVideo(Currency::Gem, gems) : watchVideo(Currency::Gold, item_.getEffectValue(ShopEffect::AddGold));
+            gems > 0 ? watchVideo(Currency::Gem, gems)
+                     : watchVideo(Currency::Gold, item_.getEffectValue(ShopEffect::AddGold));
         });
     } else {
         buyButton_->setTitle(tr("key_button_buynow"));
@@ -91,8 +93,9 @@ void ShopCard::buy() {
 }
 
 void ShopCard::watchVideo(Currency currency, int amount) {
-    DialogLayer::show(trf("key_notice_watch_ad", amount, Wallet::nameOf(currency)), [card = Weak(this), currency, amount] {
-        if (card)
-            AppUtils::showVideo(*card.get(), [=](float reward) { payForVideo(currency, amount, reward >= 1); });
-    });
+    DialogLayer::show(
+        trf("key_notice_watch_ad", amount, Wallet::nameOf(currency)), [card = Weak(this), currency, amount] {
+            if (card)
+                AppUtils::showVideo(*card.get(), [=](float reward) { payForVideo(currency, amount, reward >= 1); });
+        });
 }

@@ -53,7 +53,9 @@ void ShopItem::applyEffect(ShopEffect effect, int value) {
     };
     switch (effect) {
     case ShopEffect::AddGold: return give(Currency::Gold, value);
-    case ShopEffect::AddGem: return give(Currency::Gem, salePercent < 1 ? value : static_cast<int>(saleBonus(value) + static_cast<float>(value)));
+    case ShopEffect::AddGem:
+        return give(Currency::Gem,
+                    salePercent < 1 ? value : static_cast<int>(saleBonus(value) + static_cast<float>(value)));
     case ShopEffect::RemoveAds:
         AppUtils::setNoAds(true);
         message += "\n" + tr("key_no_ads");
@@ -72,9 +74,10 @@ void ShopItem::applyEffect(ShopEffect effect, int value) {
 
 void ShopItem::addEquipment(int packKind) {
     const EquipmentPack pack = EquipmentPack::ofKind(packKind);
-    const auto won = std::find_if(pack.chances.begin(), pack.chances.end() - 1, [](const EquipmentPack::Chance& chance) {
-        return Utils::isPercentRate(chance.percent, chance.outOf);
-    });
+    const auto won =
+        std::find_if(pack.chances.begin(), pack.chances.end() - 1, [](const EquipmentPack::Chance& chance) {
+            return Utils::isPercentRate(chance.percent, chance.outOf);
+        });
     Commons::randomEquipment(won->classNumber, pack.count);
     message += "\n" + trf("equipment_purchased", pack.count, trNumbered("class_name_", won->classNumber));
 }

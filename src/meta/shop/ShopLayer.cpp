@@ -19,7 +19,10 @@ struct PageTab {
     ShopItemTab tab;
     const char* button;
 };
-constexpr PageTab kPageTabs[]{{ShopItemTab::Gem, "gemTabButton"}, {ShopItemTab::Gold, "goldTabButton"}, {ShopItemTab::Pack, "packTabButton"}, {ShopItemTab::Equip, "equipTabButton"}};
+constexpr PageTab kPageTabs[]{{ShopItemTab::Gem, "gemTabButton"},
+                              {ShopItemTab::Gold, "goldTabButton"},
+                              {ShopItemTab::Pack, "packTabButton"},
+                              {ShopItemTab::Equip, "equipTabButton"}};
 
 } // namespace
 
@@ -37,7 +40,8 @@ void ShopLayer::initPage() {
     const Size window = windowSize();
     ListView* first = nullptr;
     for (const auto& [tab, button] : kPageTabs) {
-        ListView* list = addList(*this, ListView::Axis::Horizontal, {window.width, window.height - kListMargins}, anchor::kTop, {window.width / 2, window.height - kListTop});
+        ListView* list = addList(*this, ListView::Axis::Horizontal, {window.width, window.height - kListMargins},
+                                 anchor::kTop, {window.width / 2, window.height - kListTop});
         initTab(tab, *list);
         tabs_.add(widget<Button>(button), list);
         if (tab == firstTab_)
@@ -48,7 +52,9 @@ void ShopLayer::initPage() {
 
 void ShopLayer::initPopup() {
     const Widget* panel = widget("bg-popup");
-    initTab(firstTab_, *addList(*widget("parentNode"), ListView::Axis::Horizontal, {panel->size().width - 60, panel->size().height}, anchor::kCenter, panel->position() - Vec2{0, 60}));
+    initTab(firstTab_, *addList(*widget("parentNode"), ListView::Axis::Horizontal,
+                                {panel->size().width - 60, panel->size().height}, anchor::kCenter,
+                                panel->position() - Vec2{0, 60}));
     if (firstTab_ == ShopItemTab::SpecialOffer)
         startSaleCountdown();
 }
@@ -73,7 +79,8 @@ void ShopLayer::initTab(ShopItemTab tab, ListView& list) {
 void ShopLayer::startSaleCountdown() {
     Label* title = label("titleText");
     title->setText(tr("key_title_special_offer"));
-    Label* countdown = named(addLabel(*title->parent(), "", 30, title->position() - Vec2{0, 50}, palette::kGold), "timeText");
+    Label* countdown =
+        named(addLabel(*title->parent(), "", 30, title->position() - Vec2{0, 50}, palette::kGold), "timeText");
     saleSecondsLeft_ = ShopManager::specialOfferSecondsLeft();
     every("updateSaleTime", 1, [this, countdown] {
         --saleSecondsLeft_;

@@ -12,7 +12,9 @@ class ShopCard;
 // The shop: a page of the hub with four tabs, or a popup of one.
 class ShopLayer : public BaseLayer {
 public:
-    static engine::Ref<ShopLayer> create(ShopItemTab tab, bool isPopup) { return engine::make<ShopLayer>(tab, isPopup); }
+    static engine::Ref<ShopLayer> create(ShopItemTab tab, bool isPopup) {
+        return engine::make<ShopLayer>(tab, isPopup);
+    }
     static void showPopup(ShopItemTab tab);
 
     ShopLayer(ShopItemTab tab, bool isPopup) : firstTab_(tab), isPopup_(isPopup) {}

@@ -20,7 +20,8 @@ ShopManager instance;
 constexpr const char* kCatalogue = "configs/shop-items.plist";
 constexpr int kSpecialOfferHours = 3;
 // In the order of ShopEffect.
-constexpr std::array<std::string_view, 6> shopEffectNames{"AddGold", "AddGem", "RemoveAds", "UnlockCostume", "AddPowerUp", "AddEquipment"};
+constexpr std::array<std::string_view, 6> shopEffectNames{"AddGold",       "AddGem",     "RemoveAds",
+                                                          "UnlockCostume", "AddPowerUp", "AddEquipment"};
 
 ShopEffect effectNamed(const std::string& name) {
     const auto* found = std::ranges::find(shopEffectNames, name);

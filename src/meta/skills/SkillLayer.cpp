@@ -65,7 +65,10 @@ platform::EventParameter playerCharacter() {
 bool SkillLayer::init() {
     BaseLayer::init();
     const Widget* area = widget("bg-left");
-    skillList = named(addList(*widget("parentNode"), ListView::Axis::Vertical, {kItemSize.width, area->bounds().height - 50}, anchor::kTopLeft, area->position() - Vec2{0, 20}), "lvSkills");
+    skillList =
+        named(addList(*widget("parentNode"), ListView::Axis::Vertical, {kItemSize.width, area->bounds().height - 50},
+                      anchor::kTopLeft, area->position() - Vec2{0, 20}),
+              "lvSkills");
     for (int i = 0; i < std::ssize(configRows(ConfigType::Skills)); ++i)
         addItem(i);
     showNumber(label("buyPointText"), kPointPrice);
@@ -89,11 +92,14 @@ void SkillLayer::addItem(int index) {
 
     const float x = addSkillIcons(item, skill) + 20, room = kItemSize.width - x - 14;
     const bool isOpen = isUnlocked(skill);
-    addLeftLabel(item, tr(heroEntry(skill, "titles")), 26, {x, 140}, isOpen ? palette::kPaleGold : palette::kWarning, room)->setAnchor(anchor::kTopLeft);
+    addLeftLabel(item, tr(heroEntry(skill, "titles")), 26, {x, 140}, isOpen ? palette::kPaleGold : palette::kWarning,
+                 room)
+        ->setAnchor(anchor::kTopLeft);
     if (isOpen)
         named(addLeftLabel(item, levelText(levelOf(index)), 22, {x, 55}, palette::kParchment, room), "levelText");
     else
-        addLeftLabel(item, formatText("Lv.%d %s", {skill.getInt("lvlUnlock"), tr("required")}), 22, {x, 55}, palette::kWarning, room);
+        addLeftLabel(item, formatText("Lv.%d %s", {skill.getInt("lvlUnlock"), tr("required")}), 22, {x, 55},
+                     palette::kWarning, room);
 }
 
 void SkillLayer::onItemSelected(int index) {
@@ -125,7 +131,8 @@ void SkillLayer::showNumbers(const Config& skill, int level) const {
         return level >= kMaxLevel ? trf(key + "_maxed", valueAt(level)) : trf(key, valueAt(level), valueAt(level + 1));
     };
     label("damageText")->setText(nowAndNext("key_skill_damage", damage));
-    label("cooldownText")->setText(skill.getFloat("cooldown") == 0 ? tr("key_no_cooldown") : nowAndNext("key_skill_cooldown", cooldown));
+    label("cooldownText")
+        ->setText(skill.getFloat("cooldown") == 0 ? tr("key_no_cooldown") : nowAndNext("key_skill_cooldown", cooldown));
 }
 
 void SkillLayer::showUpgrade(const Config& skill, int level) const {
@@ -137,14 +144,18 @@ void SkillLayer::showUpgrade(const Config& skill, int level) const {
     widget("upgradeButton")->setEnabled(points > 0);
     widget("upgradeButton")->setVisible(canRise);
     label("noticeText")->setVisible(!canRise);
-    label("noticeText")->setText(isUnlocked(skill) ? tr("key_notice_max_level") : trf("key_notice_require_level", skill.getInt("lvlUnlock")));
+    label("noticeText")
+        ->setText(isUnlocked(skill) ? tr("key_notice_max_level")
+                                    : trf("key_notice_require_level", skill.getInt("lvlUnlock")));
 }
 
 void SkillLayer::buyPoint() {
-    if (!Wallet::pay(Currency::Gem, kPointPrice, [] { Commons::updateSkilCount(save().changeInt(SaveKey::SkillPoints, 1)); }))
+    if (!Wallet::pay(Currency::Gem, kPointPrice,
+                     [] { Commons::updateSkilCount(save().changeInt(SaveKey::SkillPoints, 1)); }))
         return;
     onItemSelected(selectedIndex);
-    AppUtils::Analytics::spendVirtualCurrency("add_" + Commons::getPlayerName(save().currentPlayerType()) + "_skill_point", "gem", kPointPrice);
+    AppUtils::Analytics::spendVirtualCurrency(
+        "add_" + Commons::getPlayerName(save().currentPlayerType()) + "_skill_point", "gem", kPointPrice);
     AppUtils::logEvent("buy_skill_point", {AppUtils::Analytics::playerStage(), playerCharacter()});
 }
 
@@ -158,5 +169,6 @@ void SkillLayer::upgrade() {
     }
     Commons::updateSkilCount(points);
     onItemSelected(selectedIndex);
-    AppUtils::logEvent("upgrade_skill", {AppUtils::Analytics::playerStage(), playerCharacter(), {"skill_id", selectedIndex + 1}});
+    AppUtils::logEvent("upgrade_skill",
+                       {AppUtils::Analytics::playerStage(), playerCharacter(), {"skill_id", selectedIndex + 1}});
 }

@@ -33,9 +33,12 @@ protected:
 };
 
 TEST_F(BattleControls, KeysAndTouchesDoTheSame) {
-    for (const auto& [key, button, animation] : {std::tuple{"S", "attackButton", "attack1"}, {"A", "jumpButton", "jump"},
-                                                 {"D", "dashButton", "dash_attack"}, {"1", "skill-1", "skill1"},
-                                                 {"4", "skill-4", "idle"}, {"W", "specialButton", "idle"}})
+    for (const auto& [key, button, animation] : {std::tuple{"S", "attackButton", "attack1"},
+                                                 {"A", "jumpButton", "jump"},
+                                                 {"D", "dashButton", "dash_attack"},
+                                                 {"1", "skill-1", "skill1"},
+                                                 {"4", "skill-4", "idle"},
+                                                 {"W", "specialButton", "idle"}})
         for (const std::string& press : {std::string("key ") + key, std::string("tap ") + button}) {
             session.wait(30);
             EXPECT_EQ(moveAfter(press), animation) << press;
@@ -51,8 +54,13 @@ TEST_F(BattleControls, ASkillRestsAndAHeldAttackCharges) {
 }
 
 TEST_F(BattleControls, TheStickAndTheLatestHeldArrowSteer) {
-    for (const auto& [script, way] : {std::pair{"key Right down", 1}, {"key Left down", -1}, {"key Left up", 1}, {"key Right up", 0},
-                                      {"touch down 100 84", -1}, {"touch move 300 84", 1}, {"touch up 300 84", 0}})
+    for (const auto& [script, way] : {std::pair{"key Right down", 1},
+                                      {"key Left down", -1},
+                                      {"key Left up", 1},
+                                      {"key Right up", 0},
+                                      {"touch down 100 84", -1},
+                                      {"touch move 300 84", 1},
+                                      {"touch up 300 84", 0}})
         EXPECT_EQ(walkAfter(script), way) << script;
 }
 
@@ -74,7 +82,8 @@ TEST_F(BattleControls, AWebAndTheEndStopEveryPress) {
 }
 
 TEST_F(BattleControls, PausedSoundsResumeWithTheBattleButDoNotOutliveIt) {
-    for (const auto& [button, expected] : {std::pair{"backButton", audio::State::Playing}, {"retryButton", audio::State::Stopped},
+    for (const auto& [button, expected] : {std::pair{"backButton", audio::State::Playing},
+                                           {"retryButton", audio::State::Stopped},
                                            {"mapButton", audio::State::Stopped}}) {
         const int sound = SoundUtils::playSound("ufx1.mp3");
         play("key Escape");

@@ -43,21 +43,29 @@ protected:
             session.wait(0.15f);
         }
         EXPECT_THAT(lessons, testing::IsEmpty());
-        play("until Common\nexpect-event tutorial_begin\nexpect-event tutorial_complete\nexpect StagesCleared 0\nexpect-no-missing");
+        play("until Common\nexpect-event tutorial_begin\nexpect-event tutorial_complete\nexpect StagesCleared "
+             "0\nexpect-no-missing");
         EXPECT_EQ(tutorial().currentStep, TutorialStep::Step0);
     }
 };
 
 TEST_F(BattleTutorial, CanBeFinishedWithTheKeyboardAlone) {
-    const std::map<std::string, Key> keys{{"attackButton", Key::S}, {"dashButton", Key::D}, {"jumpButton", Key::A},
-                                          {"skill-1", Key::Digit1}, {"specialButton", Key::W}};
+    const std::map<std::string, Key> keys{{"attackButton", Key::S},
+                                          {"dashButton", Key::D},
+                                          {"jumpButton", Key::A},
+                                          {"skill-1", Key::Digit1},
+                                          {"specialButton", Key::W}};
     finish([&](const std::string& button) { session.press(keys.at(button)); },
-           [&](bool left) { play(left ? "key Left down\nwait 0.2\nkey Left up" : "key Right down\nwait 0.2\nkey Right up"); });
+           [&](bool left) {
+               play(left ? "key Left down\nwait 0.2\nkey Left up" : "key Right down\nwait 0.2\nkey Right up");
+           });
 }
 
 TEST_F(BattleTutorial, CanBeFinishedWithTheMouseAlone) {
     finish([&](const std::string& button) { session.tap(button); },
-           [&](bool left) { play(std::string(left ? "touch down 100 84" : "touch down 270 84") + "\nwait 0.2\ntouch up 185 84"); });
+           [&](bool left) {
+               play(std::string(left ? "touch down 100 84" : "touch down 270 84") + "\nwait 0.2\ntouch up 185 84");
+           });
 }
 
 TEST_F(BattleTutorial, AHighlightHoldsEverythingUntilItsOwnButton) {
@@ -65,7 +73,9 @@ TEST_F(BattleTutorial, AHighlightHoldsEverythingUntilItsOwnButton) {
     EXPECT_EQ(heroAnimation(), "idle") << "a hidden button's key does nothing";
     walkToTheFirstHighlight();
     const Enemy& enemy = *battle().enemies()[0];
-    const auto scene = [&] { return std::tuple{hero().x(), hero().isFacingLeft(), enemy.x(), enemy.skeleton->animationTime()}; };
+    const auto scene = [&] {
+        return std::tuple{hero().x(), hero().isFacingLeft(), enemy.x(), enemy.skeleton->animationTime()};
+    };
     const auto frozen = scene();
     play("key Left\nkey D\nwait 1\nkey Escape\nexpect-state mapButton hidden\nkey Escape\nwait 1");
     EXPECT_EQ(scene(), frozen);

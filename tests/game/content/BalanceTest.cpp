@@ -20,7 +20,8 @@ protected:
 
 TEST_F(Balance, TheFirstThreeStagesAreWonAtTheFirstTry) {
     launch();
-    EXPECT_THAT(playtest::playCampaign(session, 3), testing::Each(testing::Field(&playtest::BattleRecord::isWon, true)));
+    EXPECT_THAT(playtest::playCampaign(session, 3),
+                testing::Each(testing::Field(&playtest::BattleRecord::isWon, true)));
 }
 
 TEST_F(Balance, AHeroWhoNeverAttacksLosesTheFirstStage) {

@@ -30,8 +30,11 @@ protected:
         sqlite3* database = nullptr;
         std::string result;
         sqlite3_open(file().c_str(), &database);
-        const auto append = [](void* text, int, char** values, char**) { return *static_cast<std::string*>(text) += values[0], 0; };
-        sqlite3_exec(database, ("PRAGMA key='" + std::string(build::kSavePassphrase) + "';").c_str(), nullptr, nullptr, nullptr);
+        const auto append = [](void* text, int, char** values, char**) {
+            return *static_cast<std::string*>(text) += values[0], 0;
+        };
+        sqlite3_exec(database, ("PRAGMA key='" + std::string(build::kSavePassphrase) + "';").c_str(), nullptr, nullptr,
+                     nullptr);
         sqlite3_exec(database, sql.c_str(), append, &result, nullptr);
         sqlite3_close(database);
         return result;
@@ -45,7 +48,8 @@ TEST_F(Save, IsEncryptedAndKeepsTheStatedEncodings) {
     save().currentCharacter = 2;
     save().addInt(SaveKey::OwnedCostumes, 2);
     EXPECT_THAT(contents(), testing::Not(HasSubstr("CREATE TABLE")));
-    EXPECT_EQ(query("SELECT typeof(VALUE) || VALUE FROM DATA WHERE KEY IN (1, 32)"), "real999999999.0text1'); DROP TABLE DATA; --");
+    EXPECT_EQ(query("SELECT typeof(VALUE) || VALUE FROM DATA WHERE KEY IN (1, 32)"),
+              "real999999999.0text1'); DROP TABLE DATA; --");
     EXPECT_EQ(query("SELECT hex(VALUE) FROM CHAR_3"), "0000000002000000");
     EXPECT_EQ(query("SELECT hex(VALUE) FROM CHAR_1"), "00000000");
 }

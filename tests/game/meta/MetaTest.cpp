@@ -37,10 +37,14 @@ protected:
     static void writeQuests(const std::string& file, QuestItemType type, std::initializer_list<int> targets) {
         std::string levels;
         for (const int target : targets)
-            levels += formatText("<dict><key>target</key><integer>%d</integer><key>bonus</key><integer>7</integer>"
-                                 "<key>icon</key><string>ico-quest-0</string><key>type</key><integer>1</integer></dict>", {target});
-        writePlist(file, formatText("<array><dict><key>title</key><string>level</string><key>type</key><integer>%d</integer>"
-                                    "<key>items</key><array>%s</array></dict></array>", {static_cast<int>(type), levels}));
+            levels +=
+                formatText("<dict><key>target</key><integer>%d</integer><key>bonus</key><integer>7</integer>"
+                           "<key>icon</key><string>ico-quest-0</string><key>type</key><integer>1</integer></dict>",
+                           {target});
+        writePlist(file,
+                   formatText("<array><dict><key>title</key><string>level</string><key>type</key><integer>%d</integer>"
+                              "<key>items</key><array>%s</array></dict></array>",
+                              {static_cast<int>(type), levels}));
     }
 
     std::string textAt(const std::string& path) const { return dynamic_cast<Label&>(*session.find(path)).text(); }
@@ -56,7 +60,8 @@ TEST_F(MetaTest, AQuestOvershootsOnceThenWaitsForItsClaim) {
     EXPECT_EQ(kills.progress, 12);
 
     EXPECT_TRUE(quests().claimQuest(0, QuestType::DailyQuest));
-    EXPECT_THAT(save().getData(SaveKey::DailyQuestProgress), ElementsAre(10, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(save().getData(SaveKey::DailyQuestProgress),
+                ElementsAre(10, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0));
     EXPECT_TRUE(quests().claimQuest(0, QuestType::DailyQuest));
     EXPECT_FALSE(quests().claimQuest(0, QuestType::DailyQuest));
     EXPECT_EQ(kills.getCurrentTarget(), 20);
@@ -89,7 +94,8 @@ TEST_F(MetaTest, AStageQuestNamesItsStageAndNeedsItCleared) {
 TEST_F(MetaTest, ASpecialOfferAddsItsBonusInTheCurrentLanguage) {
     writeAsset("languages/language_de.json", R"({"key_gem": "Juwelen"})");
     openHub();
-    ShopItem offer{.tab = ShopItemTab::SpecialOffer, .name = "level", .salePercent = 20, .effects = {{ShopEffect::AddGem, 15}}};
+    ShopItem offer{
+        .tab = ShopItemTab::SpecialOffer, .name = "level", .salePercent = 20, .effects = {{ShopEffect::AddGem, 15}}};
     offer.applyEffects();
     EXPECT_EQ(save().getInt(SaveKey::Gem), 18);
     LanguageManager::_singleton->setCurrent(1);
@@ -122,7 +128,8 @@ TEST_F(MetaTest, TheShippedTablesKeepTheirRules) {
             SCOPED_TRACE(item.name);
             EXPECT_TRUE(sheets::hasFrame(item.icon));
             const bool isRepeatable = item.type != ShopItem::kOneTime && item.type != ShopItem::kVideo;
-            EXPECT_TRUE(!isRepeatable || item.gem * 100 > item.getEffectValue(ShopEffect::AddGem) * (100 + kHighestSalePercent));
+            EXPECT_TRUE(!isRepeatable ||
+                        item.gem * 100 > item.getEffectValue(ShopEffect::AddGem) * (100 + kHighestSalePercent));
         }
     std::set<QuestItemType> counted;
     for (const QuestType type : {QuestType::Achievement, QuestType::DailyQuest})

@@ -63,7 +63,8 @@ TEST_F(Ads, TheGameStandsStillUnderAVideoUntilItEndsOrIsCancelled) {
     platform::services().ads = std::make_unique<platform::LocalAds>();
     launch();
     const auto await = [&](const std::function<bool()>& condition) {
-        return session.waitFor([&] { return std::this_thread::sleep_for(std::chrono::milliseconds(1)), condition(); }, 120);
+        return session.waitFor([&] { return std::this_thread::sleep_for(std::chrono::milliseconds(1)), condition(); },
+                               120);
     };
     int ticks = 0;
     engine::runtime().scene()->everyFrame("tick", [&](float) { ++ticks; });

@@ -15,15 +15,20 @@ std::string element(int type, const std::string& name, const std::string& more) 
 
 TEST_F(Screens, ElementsAdaptToATallerWindow) {
     const std::string inBox = "<key>parentName</key><string>box</string>";
-    writePlist("configs/scenes.plist", "<array><dict><key>name</key><string>S</string><key>policy</key><integer>4</integer><key>elements</key><array>" +
-                                           element(1, "top", "<key>addPos</key><true/>") + element(2, "middle", "<key>halfAddPos</key><true/>") +
-                                           element(3, "bottom", "") + element(1, "scaled", "<key>scalePos</key><true/><key>scaleSize</key><true/>") +
-                                           element(7, "unknown", "") + element(1, "first", inBox) + element(1, "second", inBox) + "</array></dict></array>");
+    writePlist("configs/scenes.plist",
+               "<array><dict><key>name</key><string>S</string><key>policy</key><integer>4</integer><key>elements</"
+               "key><array>" +
+                   element(1, "top", "<key>addPos</key><true/>") +
+                   element(2, "middle", "<key>halfAddPos</key><true/>") + element(3, "bottom", "") +
+                   element(1, "scaled", "<key>scalePos</key><true/><key>scaleSize</key><true/>") +
+                   element(7, "unknown", "") + element(1, "first", inBox) + element(1, "second", inBox) +
+                   "</array></dict></array>");
     runtime().view().setFrameSize({1024, 768});
     UIManager::getInstance()->load();
     const Ref<Node> root = make<Node>();
     UIManager::getInstance()->loadScene("S", root.get());
-    for (const auto& [name, y] : {std::pair{"top", 910.0f}, {"middle", 790.0f}, {"bottom", 670.0f}, {"scaled", 893.33f}, {"second", 670.0f}})
+    for (const auto& [name, y] :
+         {std::pair{"top", 910.0f}, {"middle", 790.0f}, {"bottom", 670.0f}, {"scaled", 893.33f}, {"second", 670.0f}})
         EXPECT_NEAR(root->find(name)->worldBounds().top(), y, 0.01) << name;
     EXPECT_FLOAT_EQ(root->find("scaled")->scaleY(), 4.0f / 3);
     EXPECT_EQ(root->find("unknown"), nullptr);
@@ -34,7 +39,8 @@ TEST_F(Screens, OnlyTheTopOneRunsAndDialogsCloseBeforeTheyCallBack) {
     launch();
     const BaseLayer* start = layers().getTopLayer();
     std::string seen;
-    DialogLayer::show("first", [&] { seen += "yes on " + session.topScene(); }, [&] { seen += "no on " + session.topScene(); });
+    DialogLayer::show(
+        "first", [&] { seen += "yes on " + session.topScene(); }, [&] { seen += "no on " + session.topScene(); });
     const BaseLayer* first = layers().getTopLayer();
     DialogLayer::show("second");
     layers().replaceLayer(DialogLayer::create("third"));

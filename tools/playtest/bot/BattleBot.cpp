@@ -21,9 +21,11 @@ constexpr int kFramesPerDecision = 6; // about as often as a quick player presse
 constexpr float kFlierHeight = 150;   // a body that starts higher than this is out of a ground combo's reach
 constexpr float kHungryBelow = 0.8f;
 constexpr float kDashDistance = 330;
-constexpr std::array kSkills{std::pair{"skill-4", Key::Digit4}, std::pair{"skill-3", Key::Digit3}, std::pair{"skill-2", Key::Digit2}, std::pair{"skill-1", Key::Digit1}};
-constexpr std::array kTaughtKeys{std::pair{"attackButton", Key::S}, std::pair{"dashButton", Key::D}, std::pair{"jumpButton", Key::A},
-                                 std::pair{"skill-1", Key::Digit1}, std::pair{"specialButton", Key::W}};
+constexpr std::array kSkills{std::pair{"skill-4", Key::Digit4}, std::pair{"skill-3", Key::Digit3},
+                             std::pair{"skill-2", Key::Digit2}, std::pair{"skill-1", Key::Digit1}};
+constexpr std::array kTaughtKeys{std::pair{"attackButton", Key::S}, std::pair{"dashButton", Key::D},
+                                 std::pair{"jumpButton", Key::A}, std::pair{"skill-1", Key::Digit1},
+                                 std::pair{"specialButton", Key::W}};
 
 class Bot {
 public:
@@ -37,7 +39,8 @@ public:
             walk(food->x() - hero_.x());
         else if (target)
             fight(*target);
-        else if (!battle_.tower && (stages().fightPointIndex < 0 || stages().isLastWaveOfFp()) && battle_.enemies().empty())
+        else if (!battle_.tower && (stages().fightPointIndex < 0 || stages().isLastWaveOfFp()) &&
+                 battle_.enemies().empty())
             walk(1);
         else
             walk(0);
@@ -61,13 +64,16 @@ private:
     }
 
     // Between the hero and the near side of its body.
-    float gapTo(const Enemy& enemy) const { return std::abs(enemy.getBodyBox().center().x - hero_.x()) - enemy.getBodyBox().width / 2; }
+    float gapTo(const Enemy& enemy) const {
+        return std::abs(enemy.getBodyBox().center().x - hero_.x()) - enemy.getBodyBox().width / 2;
+    }
 
     // The nearest, or on a defense stage the one most in need of stopping; one that cannot be hurt comes last.
     const Enemy* chooseTarget() const {
         const Enemy* best = nullptr;
         const auto cost = [&](const Enemy& enemy) {
-            return gapTo(enemy) + (enemy.isNoHit ? 1000.0f : 0.0f) + (battle_.tower ? std::abs(enemy.x() - battle_.tower->x()) : 0);
+            return gapTo(enemy) + (enemy.isNoHit ? 1000.0f : 0.0f) +
+                   (battle_.tower ? std::abs(enemy.x() - battle_.tower->x()) : 0);
         };
         for (const Enemy* enemy : battle_.enemies())
             if (enemy->hp > 0 && enemy->currentState && (!best || cost(*enemy) < cost(*best)))
@@ -77,8 +83,8 @@ private:
 
     const Node* chooseFood() const {
         for (const Ref<Node>& child : battle_.collectibleNode->children())
-            if (static_cast<const CollectibleObject&>(*child).state == CollectibleObject::State::Idle && hero_.getHpPercent() < kHungryBelow &&
-                child->x() > stages().fightAreaLeft)
+            if (static_cast<const CollectibleObject&>(*child).state == CollectibleObject::State::Idle &&
+                hero_.getHpPercent() < kHungryBelow && child->x() > stages().fightAreaLeft)
                 return child.get();
         return nullptr;
     }
@@ -90,13 +96,15 @@ private:
 
     // The special and the skills are kept for a boss or a crowd, or for when the hero is in trouble.
     bool useStrongAttack(const Enemy& target, bool isInTheAir) const {
-        const auto near = std::ranges::count_if(battle_.enemies(), [&](const Enemy* enemy) { return enemy->hp > 0 && gapTo(*enemy) < 450; });
-        if ((target.showHpBar || near >= 3 || hero_.getHpPercent() < 0.4f) && battle_.find("specialButton")->isVisible() &&
-            !battle_.find("meterPanel")->isVisible()) {
+        const auto near = std::ranges::count_if(
+            battle_.enemies(), [&](const Enemy* enemy) { return enemy->hp > 0 && gapTo(*enemy) < 450; });
+        if ((target.showHpBar || near >= 3 || hero_.getHpPercent() < 0.4f) &&
+            battle_.find("specialButton")->isVisible() && !battle_.find("meterPanel")->isVisible()) {
             press(Key::W);
             return true;
         }
-        const auto ready = std::ranges::find_if(kSkills, [&](const auto& skill) { return isReady(skill.first, skill.first + std::string("-cooldown")); });
+        const auto ready = std::ranges::find_if(
+            kSkills, [&](const auto& skill) { return isReady(skill.first, skill.first + std::string("-cooldown")); });
         if (isInTheAir || ready == kSkills.end() || (near < 2 && target.hp < 3 * hero_.atk))
             return false;
         press(ready->second);
@@ -109,7 +117,8 @@ private:
         const bool isInTheAir = target.getBodyBox().y - hero_.y() > kFlierHeight;
         const bool isFacing = hero_.facing() == side || gap < 0, isInReach = gap < (shoots ? 300.0f : 125.0f);
         walk(isInReach && isFacing ? 0 : side);
-        if (hero_.currentAttack >= static_cast<int>(PlayerAttackType::Skill1) || hero_.isPerforming(PlayerAttackType::DashAttack) || !isFacing)
+        if (hero_.currentAttack >= static_cast<int>(PlayerAttackType::Skill1) ||
+            hero_.isPerforming(PlayerAttackType::DashAttack) || !isFacing)
             return;
 
         if (hero_.isIn<PlayerJump, PlayerAttackJump>()) {
@@ -119,7 +128,8 @@ private:
             if (!shoots && gap > kDashDistance && gap < 2 * kDashDistance && isReady("dashButton", "dashCooldown"))
                 press(Key::D);
         } else if (!target.isNoHit && !useStrongAttack(target, isInTheAir)) {
-            const bool mayJump = battle_.find("jumpButton")->isVisible() && !hero_.isPerforming(PlayerAttackType::JumpAttack1, PlayerAttackType::JumpAttack2);
+            const bool mayJump = battle_.find("jumpButton")->isVisible() &&
+                                 !hero_.isPerforming(PlayerAttackType::JumpAttack1, PlayerAttackType::JumpAttack2);
             press(isInTheAir && mayJump ? Key::A : Key::S);
         }
     }
@@ -133,7 +143,8 @@ private:
 Outcome autoplay(Session& session, float seconds) {
     session.until("Game");
     const Weak<GameLayer> battle = GameLayer::current();
-    for (const double deadline = session.secondsRun + seconds; battle && !battle->hasEnded() && session.secondsRun < deadline;) {
+    for (const double deadline = session.secondsRun + seconds;
+         battle && !battle->hasEnded() && session.secondsRun < deadline;) {
         Bot(*battle.get()).decide();
         session.step(kFramesPerDecision);
     }

@@ -2,7 +2,6 @@
 
 #include "playtest/Session.h"
 
-
 namespace playtest {
 
 enum class Outcome { Win, Loss, Timeout };

@@ -20,7 +20,8 @@ constexpr size_t kSparesWorthSelling = 8;
 // A new piece is judged as if half upgraded, which it soon will be.
 float worthOf(const Piece& piece) {
     const Config& row = piece.row();
-    return (row.getFloat("hp") / 10 + row.getFloat("atk") + 2 * row.getFloat("def")) * static_cast<float>(9 + std::max(piece.level, 12));
+    return (row.getFloat("hp") / 10 + row.getFloat("atk") + 2 * row.getFloat("def")) *
+           static_cast<float>(9 + std::max(piece.level, 12));
 }
 
 } // namespace
@@ -102,7 +103,8 @@ void Shopper::upgradeSkills() {
     for (int i = 0; i < std::ssize(configRows(ConfigType::Skills)); ++i)
         candidates.push_back(i);
     while (save().getInt(SaveKey::SkillPoints) > 0 && !candidates.empty()) {
-        const int next = std::ranges::min(candidates, {}, [](int i) { return save().getIntAt(SaveKey::SkillLevels, i) * (i == 0 ? 1 : 2); });
+        const int next = std::ranges::min(
+            candidates, {}, [](int i) { return save().getIntAt(SaveKey::SkillLevels, i) * (i == 0 ? 1 : 2); });
         const int points = save().getInt(SaveKey::SkillPoints);
         session_.tap(fmt::format("lvSkills/@{}", next));
         buy("upgradeButton");
@@ -114,8 +116,12 @@ void Shopper::upgradeSkills() {
 // The latest ally comes along, trained to half the hero's level.
 void Shopper::trainAlly() {
     const std::vector<int> levels = save().getIntVec(SaveKey::AllyLevels);
-    const auto best = static_cast<int>(levels.rend() - std::find_if(levels.rbegin(), levels.rend(), [](int level) { return level > 0; })) - 1;
-    const auto isBehind = [&] { return save().getIntAt(SaveKey::AllyLevels, best) < save().getInt(SaveKey::PlayerLevel) / 2; };
+    const auto best = static_cast<int>(levels.rend() - std::find_if(levels.rbegin(), levels.rend(),
+                                                                    [](int level) { return level > 0; })) -
+                      1;
+    const auto isBehind = [&] {
+        return save().getIntAt(SaveKey::AllyLevels, best) < save().getInt(SaveKey::PlayerLevel) / 2;
+    };
     if (best == kNoAlly || (best == save().getInt(SaveKey::SelectedAlly) && !isBehind()))
         return;
     openPage("goAllyButton");
@@ -157,11 +163,13 @@ void Shopper::upgradeEquipment() {
         const Equipment owned;
         std::vector<Piece> pieces = owned.pieces();
         std::erase_if(pieces, [&](const Piece& piece) {
-            return !owned.isWorn(piece.index) || piece.level >= InventoryLayer::MAX_LEVEL || piece.upgradeCost() > save().getInt(SaveKey::Gold);
+            return !owned.isWorn(piece.index) || piece.level >= InventoryLayer::MAX_LEVEL ||
+                   piece.upgradeCost() > save().getInt(SaveKey::Gold);
         });
         if (pieces.empty())
             return;
-        const Node* entry = session_.find("lvEquipped")->childWithTag(std::ranges::min(pieces, {}, &Piece::level).index);
+        const Node* entry =
+            session_.find("lvEquipped")->childWithTag(std::ranges::min(pieces, {}, &Piece::level).index);
         const int gold = save().getInt(SaveKey::Gold);
         session_.tap(*entry->find("upgradeButton"));
         if (save().getInt(SaveKey::Gold) == gold)
