@@ -4,11 +4,11 @@ missing_packages() {
     local wanted installed package
     wanted=$(grep -v '^\s*\(#\|$\)' "$root/scripts/packages.txt")
     # shellcheck disable=SC2086
-    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null | sed -n 's/^installed //p')
+    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null | sed -n 's/^installed //p' | xargs)
     for package in $wanted; do
         # Node.js often comes from elsewhere than Debian, and then brings its own npm.
         if [ "$package" = npm ] && command -v npm >/dev/null; then continue; fi
-        grep -qxF "$package" <<<"$installed" || echo "$package"
+        [[ " $installed " == *" $package "* ]] || echo "$package"
     done
 }
 
