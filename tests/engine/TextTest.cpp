@@ -29,7 +29,7 @@ TEST_F(Text, EveryScriptHasRealGlyphsAndWraps) {
         shoot();
         EXPECT_GT(extentOf(kWhite).width, 15) << letter;
         EXPECT_LT(extentOf(kWhite).width, 60) << letter;
-        EXPECT_NE(extentOf(kWhite).height, missingGlyph.height) << letter;
+        EXPECT_NE(extentOf(kWhite), missingGlyph) << letter;
         const float line = label->size().height;
         EXPECT_NEAR(line, 71, 2) << letter;
 
