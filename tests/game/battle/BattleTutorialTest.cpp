@@ -33,9 +33,14 @@ protected:
                 press(lessons.back());
                 ASSERT_FALSE(isHighlighting()) << lessons.back();
                 lessons.pop_back();
-            } else if (std::abs(gap) > 150 || gap * hero().facing() < 0) {
+            } else if (std::abs(gap) > 150) {
                 walk(gap < 0);
             } else if (lessons.size() < 5) {
+                if (gap * hero().facing() < 0) { // step away and come back, so as not to overshoot it again
+                    walk(gap > 0);
+                    walk(gap > 0);
+                    continue;
+                }
                 if (enemies[0]->isFlier)
                     press("jumpButton");
                 press("attackButton");
