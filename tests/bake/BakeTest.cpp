@@ -58,6 +58,14 @@ TEST_F(Baker, OnlyWhatChangedIsBakedAndStraysGo) {
     EXPECT_FALSE(fs::exists(root_ / "assets/configs/a.plist"));
 }
 
+TEST_F(Baker, TwoJobsMayNotMakeOneFile) {
+    const auto writeSame = [](Output& output) { output.write("same.png", ""); };
+    const Job first{"first", {}, writeSame}, second{"second", {}, writeSame};
+    EXPECT_THAT(runJobs({first, second}, root_ / "assets", 0).errors,
+                testing::ElementsAre("second: same.png is also made by first"));
+    EXPECT_EQ(runJobs({first}, root_ / "assets", 0).jobsRun, 1u);
+}
+
 TEST_F(Baker, AMistakeNamesItsFileAndWhatIsWrong) {
     const auto expectError = [&](const char* file, const char* problem) {
         EXPECT_THAT(bake().errors, testing::Contains(testing::AllOf(HasSubstr(file), HasSubstr(problem))));

@@ -71,6 +71,22 @@ void removeStrays(const fs::path& assets, const Manifest& manifest) {
         fs::remove(stray);
 }
 
+// Two jobs that write one file overwrite each other. Both are forgotten, so that they run again once it is mended.
+void rejectClashes(Manifest& manifest, RunReport& report) {
+    std::map<std::string, std::string> makers;
+    std::set<std::string> clashing;
+    for (const auto& [job, record] : manifest) {
+        for (const std::string& output : record.outputs) {
+            const std::string& first = makers.try_emplace(output, job).first->second;
+            if (first == job)
+                continue;
+            report.errors.push_back(job + ": " + output + " is also made by " + first);
+            clashing.insert({first, job});
+        }
+    }
+    std::erase_if(manifest, [&](const auto& entry) { return clashing.contains(entry.first); });
+}
+
 } // namespace
 
 RunReport runJobs(std::vector<Job> jobs, const fs::path& assets, size_t bakerStamp) {
@@ -113,6 +129,7 @@ RunReport runJobs(std::vector<Job> jobs, const fs::path& assets, size_t bakerSta
         workers.emplace_back(work);
     workers.clear();
 
+    rejectClashes(manifest, report);
     writeManifest(assets / kManifestName, manifest);
     removeStrays(assets, manifest);
     return report;
