@@ -7,8 +7,6 @@ namespace engine {
 
 namespace {
 
-constexpr size_t kBatchesSearched = 12;
-
 template <class Points, class Position = std::identity>
 Rect boundsOf(const Points& points, Position position = {}) {
     Vec2 low{INFINITY, INFINITY}, high = -low;
@@ -43,8 +41,9 @@ void DrawList::Batch::add(const Rect& piece, std::span<const GpuVertex> pieceVer
 }
 
 bool DrawList::Batch::touches(const Rect& area) const {
+    // From the newest piece, which is the likeliest to belong to the same figure.
     return bounds.intersects(area) &&
-           std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.intersects(area); });
+           std::any_of(pieces.rbegin(), pieces.rend(), [&](const Rect& piece) { return piece.intersects(area); });
 }
 
 void DrawList::begin(const Rect& viewport) {
@@ -114,17 +113,20 @@ void DrawList::batchBackdrops(std::span<const PlacedBackdrop> neighbours) {
         batch(backdrop.material, backdrop.area, backdrop.blended);
 }
 
-// Joins an earlier batch of the same material when nothing drawn since lies in the way.
+// Joins the earliest batch of the same material that nothing drawn since lies in the way of. The lower a shape sinks,
+// the less it stands in the way of those after it.
 void DrawList::batch(const Material& material, const Rect& bounds, std::span<const GpuVertex> vertices) {
     if (vertices.empty())
         return;
-    for (size_t back = 1; back <= std::min(batchCount_, kBatchesSearched); ++back) {
-        Batch& earlier = batches_[batchCount_ - back];
-        if (earlier.material == material)
-            return earlier.add(bounds, vertices);
-        if (earlier.touches(bounds))
+    Batch* joined = nullptr;
+    for (size_t i = batchCount_; i-- > 0;) {
+        if (batches_[i].material == material)
+            joined = &batches_[i];
+        if (batches_[i].touches(bounds))
             break;
     }
+    if (joined)
+        return joined->add(bounds, vertices);
     if (batchCount_ == batches_.size())
         batches_.emplace_back();
     Batch& fresh = batches_[batchCount_++];
