@@ -16,7 +16,6 @@ Timed delay(float seconds);
 // Moves add to whatever else moves the node meanwhile.
 Timed moveBy(float seconds, Vec2 offset);
 Timed moveTo(float seconds, Vec2 position);
-Timed scaleBy(float seconds, float factor);
 Timed scaleTo(float seconds, float scale);
 Timed rotateBy(float seconds, float degreesClockwise);
 Timed fadeTo(float seconds, uint8_t opacity);
@@ -24,7 +23,6 @@ Timed blink(float seconds, int times);                              // ends with
 Timed flipbook(std::vector<SpriteFrame> frames, float secondsEach); // for a Sprite
 
 Timed easeIn(Timed action, float rate);  // progress ^ rate
-Timed easeOut(Timed action, float rate); // progress ^ (1 / rate)
 
 Action call(std::function<void()> function);
 Action removeSelf();

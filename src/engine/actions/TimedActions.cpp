@@ -73,10 +73,6 @@ Timed moveTo(float seconds, Vec2 position) {
     return tween(seconds, [=](Node& start) { return moving(position - start.position()); });
 }
 
-Timed scaleBy(float seconds, float factor) {
-    return tween(seconds, [=](Node& start) { return scaling(start, Vec2{start.scaleX(), start.scaleY()} * factor); });
-}
-
 Timed scaleTo(float seconds, float scale) {
     return tween(seconds, [=](Node& start) { return scaling(start, {scale, scale}); });
 }
@@ -118,10 +114,6 @@ Timed flipbook(std::vector<SpriteFrame> frames, float secondsEach) {
 Timed easeIn(Timed action, float rate) {
     action->setEasing([](float progress, float power) { return std::pow(progress, power); }, rate);
     return action;
-}
-
-Timed easeOut(Timed action, float rate) {
-    return easeIn(std::move(action), 1 / rate);
 }
 
 } // namespace engine::act

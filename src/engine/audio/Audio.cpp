@@ -188,8 +188,4 @@ void uncache(const std::string& file) {
     cache.erase(files::resolve(file));
 }
 
-void uncacheAll() {
-    cache.clear();
-}
-
 } // namespace engine::audio

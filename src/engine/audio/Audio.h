@@ -33,6 +33,5 @@ void resumeAllExcept(Id kept);
 // `done` runs in a later frame.
 void preload(const std::string& file, std::function<void(bool succeeded)> done);
 void uncache(const std::string& file);
-void uncacheAll();
 
 } // namespace engine::audio

@@ -76,10 +76,6 @@ Runtime& runtime() {
     return *current;
 }
 
-bool hasRuntime() {
-    return current != nullptr;
-}
-
 void post(std::function<void()> function) {
     runtime().scheduler().post(std::move(function));
 }

@@ -29,12 +29,10 @@ public:
     Node& overlay() { return *overlay_; }
     // While held, the scene stands still and takes no input; the overlay and posted functions go on.
     void setSceneHeld(bool held) { isSceneHeld_ = held; }
-    bool isSceneHeld() const { return isSceneHeld_; }
 
     // While stopped, step() does nothing: the application is in the background.
     void stopLoop() { isLoopRunning_ = false; }
     void startLoop() { isLoopRunning_ = true; }
-    bool isLoopRunning() const { return isLoopRunning_; }
     void setFrameInterval(float seconds) { frameInterval_ = seconds; }
     float frameInterval() const { return frameInterval_; }
 
@@ -71,7 +69,6 @@ private:
 };
 
 Runtime& runtime();
-bool hasRuntime();
 
 void post(std::function<void()> function);
 // Dropped when `owner` has left the tree by then.

@@ -18,7 +18,6 @@ public:
     void setFrameSize(Size pixels) { frame_ = surface_ = pixels; } // the window at launch
     Size frameSize() const { return frame_; }
     void setSurfaceSize(Size pixels) { surface_ = pixels; } // the window now
-    Size surfaceSize() const { return surface_; }
 
     void setDesignResolution(Size design, ResolutionPolicy policy);
     ResolutionPolicy policy() const { return policy_; }

@@ -119,7 +119,6 @@ public:
     void repeat(std::string key, float firstDelay, float interval, int times, std::function<void()> callback);
     void everyFrame(std::string key, std::function<void(float dt)> callback);
     void cancel(std::string_view key);
-    bool hasTimer(std::string_view key) const;
 
     // Actions run in the order they were started; see engine/actions/Actions.h.
     void run(Action action, int tag = -1);

@@ -65,11 +65,6 @@ void Node::cancel(std::string_view key) {
     endTasks([&](const Task& task) { return task.kind == Kind::Timer && task.key == key; });
 }
 
-bool Node::hasTimer(std::string_view key) const {
-    return std::ranges::any_of(
-        tasks_, [&](const auto& task) { return task->owner && task->kind == Kind::Timer && task->key == key; });
-}
-
 void Node::run(Action action, int tag) {
     Task& task = addTask(newTask(Kind::Action));
     task.action = std::move(action);

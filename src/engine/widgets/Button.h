@@ -13,7 +13,6 @@ public:
 
     const SpriteFrame& normalFrame() const { return normal_; }
     void setNormalFrame(SpriteFrame frame);
-    void setPressedFrame(SpriteFrame frame) { pressed_ = std::move(frame); }
     bool isNinePatch() const { return isNinePatch_; }
     void setNinePatch(bool ninePatch) { isNinePatch_ = ninePatch; }
     void setPressZoom(float extraScale) { pressZoom_ = extraScale; } // 0.1 until set

@@ -9,8 +9,6 @@ class CheckBox : public Widget {
 public:
     CheckBox(SpriteFrame box, SpriteFrame tick);
 
-    bool isChecked() const { return isChecked_; }
-    void setChecked(bool checked) { isChecked_ = checked; } // tells no listener
     void onToggle(std::function<void(bool checked)> listener) { toggleListener_ = std::move(listener); }
     void setPictureScales(float box, float tick);
 

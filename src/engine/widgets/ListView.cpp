@@ -99,11 +99,6 @@ void ListView::scrollToEntry(size_t index) {
     glideTo(offsetCentring(index));
 }
 
-void ListView::jumpToEntry(size_t index) {
-    scrollToEntry(index);
-    settle();
-}
-
 void ListView::begin(Motion motion) {
     if (std::exchange(motion_, motion) == Motion::Resting && scrollListener_)
         scrollListener_(ScrollEvent::Began);

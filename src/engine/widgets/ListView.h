@@ -31,7 +31,6 @@ public:
 
     // Both report Began and Settled, even over no distance.
     void scrollToEntry(size_t index);
-    void jumpToEntry(size_t index);
     size_t middleEntry() const;
     float scrollOffset() const { return offset_; } // from the first entry's edge
     void setScrollOffset(float offset);

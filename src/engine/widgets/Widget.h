@@ -27,13 +27,10 @@ public:
     // What a touch that ends on the widget does: runs the click listener. Code may call it to press the widget.
     virtual void releaseUpEvent();
 
-    // A widget takes the size of its picture or text until setSize gives it another, or this is switched off.
-    void setSizeFollowsContent(bool follows) { sizeFollowsContent_ = follows; }
-    bool sizeFollowsContent() const { return sizeFollowsContent_; }
-
     // Copies listeners, name, tag, transform, colour, visibility and widget children.
     Ref<Widget> clone() const;
 
+    // A widget takes the size of its picture or text until this gives it another.
     void setSize(Size size) override;
     bool admitsTouchAt(Vec2 /*world*/) const override { return isVisible() && isEnabled_; }
     bool handleTouch(const Touch& touch) override;
