@@ -22,7 +22,7 @@ Timed fadeTo(float seconds, uint8_t opacity);
 Timed blink(float seconds, int times);                              // ends with the visibility it began with
 Timed flipbook(std::vector<SpriteFrame> frames, float secondsEach); // for a Sprite
 
-Timed easeIn(Timed action, float rate);  // progress ^ rate
+Timed easeIn(Timed action, float rate); // progress ^ rate
 
 Action call(std::function<void()> function);
 Action removeSelf();
