@@ -80,6 +80,7 @@ void GameLayer::updateCharacters(float dt) {
     std::vector<Enemy*> finished;
     int madeByEnemies = 0;
     // By index: an enemy may add another.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0; i < enemyNode->children().size(); ++i) {
         auto& enemy = static_cast<Enemy&>(*enemyNode->children()[i]);
         enemy.update(dt);

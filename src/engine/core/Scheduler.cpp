@@ -17,7 +17,7 @@ bool isWithin(const Node* node, const Node* root) {
 // By index, since a callback may add tasks; those wait for the next pass.
 template <class Call>
 void forEachActive(const std::vector<std::shared_ptr<Task>>& tasks, const Node* only, Call call) {
-    for (size_t i = 0, count = tasks.size(); i < count; ++i)
+    for (size_t i = 0, count = tasks.size(); i < count; ++i) // NOLINT(modernize-loop-convert)
         if (Task& task = *tasks[i]; task.owner && task.owner->isActive() && (!only || isWithin(task.owner, only)))
             call(task);
 }

@@ -10,6 +10,7 @@
 #include "services/MessageDispatcher.h"
 
 #include <map>
+#include <set>
 
 using namespace engine;
 using playtest::Session;
@@ -33,7 +34,7 @@ protected:
     void TearDown() override { EXPECT_THAT(missingAssets(), ::testing::IsEmpty()); }
 
     // A fresh hero, and to its right a fresh enemy that has finished arriving.
-    bool meet(PlayerType heroType, EnemyType kind, float distance) {
+    bool meet(PlayerType heroType, EnemyType kind, float distance, bool defends = false) {
         world->removeAllChildren();
         runtime().endFrame();
         ally = nullptr;
@@ -47,7 +48,8 @@ protected:
         enemy = world->add(make<Node>())->add(newEnemy);
         enemy->spawnSide = SpawnSide::Keep;
         enemy->isAiEnabled = false;
-        enemy->blockRate = enemy->counterAttackRate = 0;
+        if (!defends)
+            enemy->blockRate = enemy->counterAttackRate = 0;
         enemy->mainTarget = hero;
         enemy->targets = {hero};
         hero->update(0);
@@ -96,6 +98,10 @@ protected:
 
     static const std::string& playing(const Character& character) { return character.skeleton->animation(); }
 
+    static bool isAttack(const std::string& animation) {
+        return animation.starts_with("attack") && !animation.starts_with("attacked");
+    }
+
     static void expectBoxClosesAfterEveryAnimation(Skeleton& skeleton) {
         for (const SkeletonData::Animation& animation : skeleton.data().animations) {
             skeleton.play(animation.name, false);
@@ -142,10 +148,43 @@ TEST_P(EveryEnemy, ChoosesEachOfItsAttacksAndLandsThemOnAStandingHero) {
         EXPECT_TRUE(isSummons || tally.landed * 4 >= tally.made * 3)
             << enemy->getSkeletonName() << ": " << attack << " landed " << tally.landed << " of " << tally.made;
     }
-    // Counters, and most of a boss's moves, only come in answer to blows.
     for (const char* attack : {"attack", "attack1", "attack_range", "attack_charge"})
         EXPECT_TRUE(isBossKind(kind) || enemy->skeleton->hasAnimation(attack) == tallies.contains(attack))
             << enemy->getSkeletonName() << ": " << attack;
+}
+
+// Counters, and most of a boss's moves, only come in answer to blows.
+TEST_P(EveryEnemy, LandsEveryAttackItHasOnAHeroWhoFightsBack) {
+    const auto kind = static_cast<EnemyType>(GetParam());
+    std::set<std::string> unproven;
+    ASSERT_TRUE(meet(PlayerType::Swordman, kind, 0));
+    for (const SkeletonData::Animation& animation : enemy->skeleton->data().animations)
+        if (isAttack(animation.name))
+            unproven.insert(animation.name);
+    if (kind == EnemyType::Fenrir)
+        for (const char* harmless : {"attack_far1", "attack_special_1"}) // the leap's take-off and the howl's end
+            unproven.erase(harmless);
+
+    for (int round = 0; round < 380 && !unproven.empty(); ++round) {
+        ASSERT_TRUE(meet(PlayerType::Swordman, kind, kDistances[round % kDistances.size()], true));
+        enemy->isAiEnabled = true;
+        enemy->mana = round % 2 == 0 ? 0 : 20;
+        enemy->maxHp = kEndlessHp;
+        enemy->hp = kEndlessHp / 20 * (1 + round / 2 % 19) + 1; // the first blow crosses one of a boss's thresholds
+        std::string latest; // a shot or a spell may land after the animation that loosed it
+        for (int beat = 0; beat < 40; ++beat) {
+            if (beat % 20 < round % 5 * 4)
+                MessageDispatcher::getInstance()->discharge(hero, MessageType::Attack);
+            fightUntil(0.3f, [&] {
+                if (isAttack(playing(*enemy)))
+                    latest = playing(*enemy);
+                if (std::exchange(hero->hp, kEndlessHp) < kEndlessHp)
+                    unproven.erase(latest);
+                return false;
+            });
+        }
+    }
+    EXPECT_THAT(unproven, ::testing::IsEmpty()) << enemy->getSkeletonName();
 }
 
 TEST_P(EveryEnemy, CanBeHurtByEveryHeroWithoutSkills) {
