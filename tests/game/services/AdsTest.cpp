@@ -1,3 +1,5 @@
+#include "data/SaveManager.h"
+#include "engine/files/Settings.h"
 #include "game/support/GameTest.h"
 #include "platform/FileAnalytics.h"
 #include "platform/Services.h"
@@ -47,6 +49,40 @@ TEST_F(Ads, AVideoAnswersOnceAndNeverToAScreenThatHasGone) {
     EXPECT_THAT(rewards, ElementsAre(1, 0));
 }
 
+// The end-of-stage ad fails its first load.
+class FlakyInterstitial : public playtest::ScriptedAds {
+public:
+    FlakyInterstitial() : ScriptedAds(playtest::AdOutcome::Reward) {}
+
+    int loads = 0; // counted as they complete
+
+protected:
+    bool succeeds(platform::AdPlacement placement, platform::AdOperation operation) override {
+        if (placement == platform::AdPlacement::EndStage && operation == platform::AdOperation::Load)
+            return ++loads > 1;
+        return ScriptedAds::succeeds(placement, operation);
+    }
+};
+
+TEST_F(Ads, AnInterstitialThatIsNotLoadedLoadsInsteadOfShowingAndReloadsOnceShown) {
+    auto* ads = new FlakyInterstitial;
+    platform::services().ads.reset(ads);
+    session.ads = ads;
+    launch();
+    EXPECT_EQ(ads->loads, 1);
+    AppUtils::showAd(AdType::EndStage);
+    AppUtils::showAd(AdType::EndStage); // the load is still on its way
+    session.step(2);
+    EXPECT_EQ(ads->loads, 2);
+    EXPECT_EQ(ads->fullScreenAdsShown, 0);
+    for (const int shown : {1, 2}) {
+        AppUtils::showAd(AdType::EndStage);
+        EXPECT_EQ(ads->fullScreenAdsShown, shown);
+        session.step(2);
+    }
+    EXPECT_EQ(ads->loads, 4);
+}
+
 TEST_F(Ads, NoAdsTakesTheBannerAwayAndSparesInterstitials) {
     launch();
     EXPECT_TRUE(isShowing("banner"));
@@ -80,6 +116,27 @@ TEST_F(Ads, TheGameStandsStillUnderAVideoUntilItEndsOrIsCancelled) {
         ASSERT_TRUE(await([&] { return session.topScene() == "Start"; }));
     }
     EXPECT_THAT(rewards, ElementsAre(1, 0));
+}
+
+// The count since installing outlives the process; the one since opening does not.
+TEST_F(Ads, EveryVideoIsReportedWithBothCounts) {
+    launch();
+    engine::settings::set("watch_since_install", 2);
+    save().setInt(SaveKey::Gem, 7);
+    AppUtils::Analytics::watchAds(7, 0, true);
+    AppUtils::Analytics::watchAds(AppUtils::Analytics::kShop, 5, false);
+    std::vector<std::string> reports;
+    std::ifstream log(engine::files::writableDirectory() + platform::FileAnalytics::kFileName);
+    for (std::string line; std::getline(log, line);)
+        if (const auto start = line.find(R"("event":"watch_ads")"); start != line.npos)
+            reports.push_back(line.substr(start));
+    EXPECT_THAT(reports, ElementsAre(R"("event":"watch_ads","player_stage":1,"player_gem":7,"user_action":"Unknown",)"
+                                     R"("gem_gained":0,"is_canceled":"true","count_since_opening_app":1,)"
+                                     R"("count_since_installing_app":3})",
+                                     R"("event":"watch_ads","player_stage":1,"player_gem":7,"user_action":"Shop",)"
+                                     R"("gem_gained":5,"is_canceled":"false","count_since_opening_app":2,)"
+                                     R"("count_since_installing_app":4})"));
+    EXPECT_EQ(engine::settings::getInt("watch_since_install", 0), 4);
 }
 
 TEST_F(Ads, TheAnalyticsFileStaysWithinItsLimit) {
