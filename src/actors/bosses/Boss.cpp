@@ -43,9 +43,14 @@ bool Boss::startAttack(int kind, Aim aim) {
 }
 
 void Boss::finishAttack() {
-    mana += getManaCharge();
-    setAttack(kNoAttack);
+    endAttack();
     changeState<BossIdle>();
+}
+
+void Boss::endAttack() {
+    if (decidesByMana())
+        mana += getManaCharge();
+    setAttack(kNoAttack);
 }
 
 bool Boss::answerHit(const HitData& hit) {

@@ -22,6 +22,7 @@ public:
     virtual bool startAttack(int kind, Aim aim = Aim::AtTarget);
     // Makes it the current attack, and sets off whatever it casts.
     virtual void setAttack(int kind) { Character::setCurrentAttack(kind, true); }
+    // The attack state has played out: ends the attack and goes idle, unless the boss says otherwise.
     virtual void finishAttack();
 
     virtual void beginIdle() { stateTime = 0; }
@@ -38,6 +39,9 @@ protected:
     Boss(std::span<const BossAttack> attacks, CommonRecords commonRecords)
         : attacks(attacks), commonRecords(commonRecords) {}
     void loadConfigs(const engine::ValueDict& map) override;
+    // Adds the attack's mana charge where the boss decides by mana, and leaves it without an attack.
+    void endAttack();
+    virtual bool decidesByMana() const { return true; }
 
     // Sets pendingAttack or changes state.
     virtual void decide() = 0;

@@ -113,6 +113,21 @@ TEST_F(BossTest, APendingAttackWaitsAndIsDroppedOutOfRange) {
     EXPECT_THAT(playing(boss), AnyOf("attack", "attack1", "attack_charge"));
 }
 
+TEST_F(BossTest, AnAttacksManaChargeCountsOnlyForThoseThatDecideByMana) {
+    const std::pair<Kind, int> rows[]{{Kind::Fenrir, 30},
+                                      {Kind::Harpy, 30},
+                                      {Kind::GiantDemon, 26},
+                                      {Kind::Necromancer, 26},
+                                      {Kind::SpiderQueen, 26}};
+    for (const auto& [type, mana] : rows) {
+        Boss& boss = addBoss(type, type == Kind::Harpy ? kFar : kNear);
+        boss.mana = 30;                   // above what the mana regenerates to
+        ASSERT_TRUE(boss.startAttack(1)); // each one's record for it spends 4
+        ASSERT_TRUE(waitFor(boss, "idle"));
+        EXPECT_EQ(boss.mana, mana) << static_cast<int>(type);
+    }
+}
+
 TEST_F(BossTest, CommonKeysShadowOnlySomeBossesOwn) {
     EXPECT_EQ(addBoss(Kind::Fenrir).getDamage(FenrirAttackType::AttackMedium, 1), 20);
     EXPECT_EQ(addBoss(Kind::GiantDemon).getDamage(GiantDemonAttackType::AttackNear2, 1), 100);
@@ -201,6 +216,11 @@ TEST_F(BossTest, TheNecromancerSummonsThrowsAndComesBackWhereThereIsRoom) {
         EXPECT_THAT(found, Pointwise(FloatNear(11), distances));
         wait(1.1f);
     }
+
+    necromancer.startAttack(NecromancerAttackType::AttackSpecial);
+    ASSERT_TRUE(waitFor(necromancer, "stun"));
+    EXPECT_EQ(necromancer.previousState, BossAttacking::getInstance()) << "stunned straight from the attack";
+    ASSERT_TRUE(waitFor(necromancer, "idle"));
 
     hero->setX(1000);
     necromancer.reappear();

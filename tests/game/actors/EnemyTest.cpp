@@ -90,6 +90,30 @@ TEST_F(EnemyTest, EveryKindDecidesByItsTable) {
     expect(Lich, kNear, 15, near);
 }
 
+TEST_F(EnemyTest, JudgesDistanceOnBothSidesAndTurnsAtTheEdge) {
+    using enum Enemy::Distance;
+    Enemy& enemy = addEnemy(Rat);
+    // How far ahead of the enemy its target stands; behind it only too near does not count.
+    const std::pair<float, Enemy::Distance> cases[]{{kTooNear, TooNear}, {-kTooNear, Near}, {-kNear, Near},
+                                                    {-kMedium, Medium},  {-kFar, Far},      {-kOutOfReach, None}};
+    for (const auto& [ahead, distance] : cases) {
+        enemy.setX(kHeroX - ahead * enemy.facing());
+        EXPECT_EQ(enemy.getTargetDistance(), distance) << ahead;
+        EXPECT_EQ(enemy.currentTarget.get(), distance == None ? nullptr : hero);
+    }
+
+    const float edge = 2 * kHeroX - enemy.getBodyBox().width / 2;
+    enemy.setX(edge - 10);
+    enemy.setFacingLeft(false);
+    enemy.move(0.1f);
+    EXPECT_EQ(enemy.x(), edge - 10);
+    EXPECT_TRUE(enemy.isFacingLeft());
+    EXPECT_FALSE(enemy.back(0.1f));
+    EXPECT_EQ(enemy.x(), edge - 10);
+    enemy.move(0.1f);
+    EXPECT_EQ(enemy.x(), edge - 40);
+}
+
 TEST_F(EnemyTest, AnAttackMovesKnocksDownAndSpendsManaByItsRecord) {
     Enemy& enemy = addEnemy(Rat);
     enemy.mana = 10;
@@ -143,6 +167,43 @@ TEST_F(EnemyTest, OnlyBlockableHitsAreBlockedOrCountered) {
     EXPECT_EQ(playing(demon), "attack_counter");
     EXPECT_FALSE(strike(demon, 100));
     EXPECT_EQ(demon.hp, hp);
+}
+
+TEST_F(EnemyTest, RoarsLastAndAnEvadeCountersOnlyWithMana) {
+    Enemy& berserk = addEnemy(Berserk);
+    berserk.changeState<EnemyRoar>();
+    ASSERT_TRUE(waitFor(berserk, "idle"));
+    startEnemyAttack(berserk, EnemyAttackType::AttackNear);
+    ASSERT_TRUE(waitFor(berserk, "idle"));
+    EXPECT_NEAR(hero->hp, 1000 - 75, 4) << "half its attack, raised by half";
+
+    Enemy& beetle = addEnemy(Beetle);
+    strikeAcross(beetle, 0.4f);
+    EXPECT_EQ(playing(beetle), "roar");
+    ASSERT_TRUE(waitFor(beetle, "idle"));
+    const int hp = beetle.hp;
+    strike(beetle, 100);
+    EXPECT_NEAR(hp - beetle.hp, 50, 4) << "its shell halves a blow once it is weak";
+    EXPECT_EQ(beetle.counterAttackRate, 10);
+
+    for (const auto& [mana, next] : {std::pair{10, "attack_counter"}, {9, "idle"}}) {
+        Enemy& enemy = addEnemy(Berserk);
+        enemy.mana = mana;
+        enemy.changeState<EnemyEvade>();
+        while (playing(enemy) == "evade")
+            step();
+        EXPECT_EQ(playing(enemy), next) << mana;
+    }
+}
+
+TEST_F(EnemyTest, OnlyTheSkeletonBoomsDeathHurts) {
+    for (const auto& [type, hp] : {std::pair{Rat, 1000}, {SkeletonBoom, 950}}) {
+        hero->hp = 1000;
+        addEnemy(type).die();
+        wait(0.6f);
+        EXPECT_NEAR(hero->hp, hp, 3) << static_cast<int>(type);
+        clearEnemies();
+    }
 }
 
 TEST_F(EnemyTest, TheHorseRalliesEveryoneAndLeavesItsRider) {

@@ -29,6 +29,7 @@ private:
     // FenrirStates.cpp
     State<Character>* getFirstState() const override;
     void decide() override;
+    bool decidesByMana() const override { return false; }
     void walkBriefly();
     bool isUntouchable() const override;
     bool dodge(const Character* attacker) override;

@@ -28,6 +28,7 @@ private:
     void beginIdle() override;
     void think() override;
     void decide() override;
+    bool decidesByMana() const override { return false; }
     void finishAttack() override;
     bool isUntouchable() const override;
     bool dodge(const Character* attacker) override;

@@ -60,9 +60,11 @@ void Necromancer::decide() {
 
 void Necromancer::finishAttack() {
     const bool isSpent = isPerforming(Attack::AttackSpecial);
-    Boss::finishAttack();
+    endAttack();
     if (isSpent)
         changeState<NecromancerStun>();
+    else
+        enterBossIdle(*this);
 }
 
 bool Necromancer::isUntouchable() const {
