@@ -2,6 +2,7 @@
 
 #include "actors/ally/AllyAI.h"
 #include "data/SaveManager.h"
+#include "engine/render/Sprite.h"
 
 using namespace testing;
 using AllyTest = Arena;
@@ -94,4 +95,33 @@ TEST_F(AllyTest, EveryKindPlaysItsStatesWhileEnemiesComeAndGo) {
         EXPECT_THAT(played[ally], IsSupersetOf(animations));
         clearEnemies();
     }
+}
+
+TEST_F(AllyTest, TheTankersRoarHalvesWhatHitsCostForFiveSeconds) {
+    addAlly(AllyType::Tanker);
+    const auto armour = [&] {
+        return std::ranges::count_if(ally->children(),
+                                     [](const auto& child) { return dynamic_cast<engine::Sprite*>(child.get()); });
+    };
+    const auto strikeUntil = [&](const std::function<bool()>& done) {
+        for (int tries = 0; tries < 300 && !done(); ++tries) {
+            strike(*ally, 400);
+            const bool isReady = playing(*ally) == "roar" || waitFor(*ally, "idle"); // after a counter-attack
+            ASSERT_TRUE(isReady);
+        }
+        ASSERT_TRUE(done());
+    };
+    ally->hp = ally->maxHp = 1'000'000;
+    strikeUntil([&] { return playing(*ally) == "roar"; });
+    EXPECT_FALSE(strike(*ally, 400)) << "no hit lands during the roar";
+    ASSERT_TRUE(waitFor(*ally, "idle"));
+    EXPECT_EQ(ally->hurtRatio, 0.5f);
+    EXPECT_EQ(armour(), 1);
+
+    const int hpBefore = ally->hp;
+    strikeUntil([&] { return ally->hp != hpBefore; });
+    EXPECT_NEAR(hpBefore - ally->hp, 200, 11);
+    wait(5);
+    EXPECT_EQ(ally->hurtRatio, 1);
+    EXPECT_EQ(armour(), 0);
 }

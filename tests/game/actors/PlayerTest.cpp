@@ -1,6 +1,7 @@
 #include "game/actors/Arena.h"
 
 #include "actors/CollectibleObject.h"
+#include "battle/stages/StageManager.h"
 #include "data/SaveManager.h"
 #include "engine/core/Random.h"
 
@@ -228,6 +229,53 @@ TEST_F(PlayerTest, BulletsMirrorWithTheirOwner) {
     EXPECT_EQ(bullets().front()->rotation(), -150);
     EXPECT_NEAR(bullets()[2]->x(), kHeroX - 50 - 100, 35);
     EXPECT_NEAR(bullets()[2]->y(), 280, 1);
+}
+
+TEST_F(PlayerTest, TheSecondPartOfTheMagesJumpAttackShootsHigher) {
+    addHero(PlayerType::Mage);
+    hero->setCurrentAttack(PlayerAttackType::JumpAttack2);
+    hero->setCurrentAttack(PlayerAttackType::JumpAttack2);
+    wait(0.25f);
+    ASSERT_THAT(bullets(), SizeIs(6));
+    EXPECT_NEAR(bullets()[1]->y(), 200 + 200, 1) << "the level bolt of the first part";
+    EXPECT_NEAR(bullets()[4]->y(), 200 + 200 + 40, 1);
+}
+
+TEST_F(PlayerTest, SummonsLandInsideTheFightAreaAndTheStormSweepsItFromBehind) {
+    struct Case {
+        PlayerType type;
+        MessageType button;
+        std::vector<std::string> animations;
+        float margin;
+    };
+    const Case cases[]{
+        {PlayerType::Mage, Skill3, {"animate"}, 100},
+        {PlayerType::Mage, Special, {"animate_01", "animate_02", "animate_03", "animate_04"}, 30},
+        {PlayerType::Swordman, Special, {"animation"}, 50},
+    };
+    const float right = stages().fightAreaRight;
+    for (const Case& c : cases)
+        for (const float start : {150.0f, right - 150}) {
+            addHero(c.type).setX(start);
+            press(c.button);
+            std::vector<float> places;
+            for (int frame = 0; frame < 6 * 60; ++frame) {
+                step();
+                for (const std::string& animation : c.animations)
+                    std::ranges::copy(effectsPlaying(animation), std::back_inserter(places));
+            }
+            EXPECT_THAT(places, AllOf(Not(IsEmpty()), Each(AllOf(Ge(c.margin), Le(right - c.margin)))))
+                << "case " << &c - cases << " from " << start;
+        }
+
+    for (const bool facesLeft : {false, true}) {
+        addHero(PlayerType::Archer).setFacingLeft(facesLeft);
+        press(Special);
+        wait(1.85f);
+        ASSERT_THAT(bullets(), SizeIs(1));
+        EXPECT_NEAR(bullets().front()->x(), facesLeft ? right : 0, 80) << "a few frames into its flight";
+        EXPECT_EQ(bullets().front()->rotation(), facesLeft ? -180 : 0);
+    }
 }
 
 TEST_F(PlayerTest, AnEffectHitsOnceEachTimeItsBoxOpens) {
