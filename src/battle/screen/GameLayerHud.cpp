@@ -190,7 +190,9 @@ void GameLayer::initPowerUps() {
     constexpr float kIconStep = 50, kBelowPause = 80;
     Vec2 place{0, widget("btn-pause")->y() - kBelowPause};
     for (const size_t id : stages().powerUps) {
-        const auto percent = static_cast<float>(StageManager::getPowerUps().at(id));
+        if (id >= StageManager::getPowerUps().size())
+            continue;
+        const auto percent = static_cast<float>(StageManager::getPowerUps()[id]);
         if (id == kPowerUpDef) {
             hero->increaseDefPercent(percent);
         } else if (id == kPowerUpAtk) {

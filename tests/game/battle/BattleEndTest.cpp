@@ -1,3 +1,4 @@
+#include "battle/ResultLayer.h"
 #include "game/battle/BattleFixture.h"
 #include "meta/quests/QuestManager.h"
 #include "playtest/bot/BattleBot.h"
@@ -8,6 +9,7 @@ namespace {
 
 class EveryStageType : public BattleFixture, public testing::WithParamInterface<StageType> {};
 using BattleEnd = BattleFixture;
+using ResultScreen = GameTest;
 
 TEST_P(EveryStageType, IsWonByFightingAndBooksItsRewards) {
     save().setInt(SaveKey::PlayerLevel, 100);
@@ -112,6 +114,18 @@ TEST_F(BattleEnd, TheLastStageLeadsToTheMapAndTheLastLevelToAFullBar) {
             expect-text curExpText Max)");
     EXPECT_EQ(session.find("lvl-status")->scaleX(), 1);
     play("tap nextButton\nuntil SelectStage\nexpect StagesCleared 150\nexpect-state nextZoneButton disabled");
+}
+
+TEST_F(ResultScreen, ClimbsTheCurveALevelAtATime) {
+    // Levels 1, 2 and 3 need 100, 110 and 157.
+    writePlist("configs/commons.plist",
+               "<dict><key>charExpPow</key><real>1.5</real><key>charExpMul</key><real>10</real>"
+               "<key>charExpAdd</key><real>100</real></dict>");
+    launch();
+    playtest::play(session, "set PlayerLevel 1\nset PlayerExp 50\nset SkillPoints 0");
+    layers().pushLayer(ResultLayer::create(200, 0, 0));
+    playtest::play(session,
+                   "expect PlayerLevel 3\nexpect PlayerExp 40\nexpect SkillPoints 2\nexpect-text curExpText 40/157");
 }
 
 TEST_F(BattleEnd, KillsLossesAndStagesCountTowardsTheQuests) {
