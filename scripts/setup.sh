@@ -23,7 +23,14 @@ install_packages() {
     local missing sudo=()
     missing=$(missing_packages | xargs)
     [ -n "$missing" ] || return 0
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Some Debian packages are missing, and there is no sudo to install them. As root, run:" >&2
+            echo "  apt-get install --no-install-recommends $missing" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
     echo "Installing: $missing"
     "${sudo[@]}" apt-get update -qq
     # shellcheck disable=SC2086
