@@ -3,7 +3,7 @@ set(game_libraries quillmoor_engine quillmoor_platform quillmoor_game)
 set_target_properties(${game_libraries} PROPERTIES INSTALL_RPATH $ORIGIN)
 set_target_properties(quillmoor PROPERTIES INSTALL_RPATH $ORIGIN/../lib/quillmoor)
 install(TARGETS quillmoor ${game_libraries} RUNTIME DESTINATION bin LIBRARY DESTINATION lib/quillmoor)
-install(DIRECTORY ${PROJECT_BINARY_DIR}/assets DESTINATION share/quillmoor PATTERN ".*" EXCLUDE)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/assets DESTINATION share/games/quillmoor PATTERN ".*" EXCLUDE)
 
 # The desktop entry names the prefix, which is known only when installing.
 install(CODE "get_filename_component(prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)

@@ -42,7 +42,9 @@ bool isFile(const fs::path& path) {
 std::string findAssetRoot() {
     std::error_code unknown;
     const fs::path program = fs::read_symlink("/proc/self/exe", unknown).parent_path();
-    const fs::path installed = program.parent_path() / "share/quillmoor/assets";
+    // Installed pictures and sounds stay apart from share/quillmoor, which is where a player's save lives when the
+    // prefix is ~/.local: deleting the save must not delete the game.
+    const fs::path installed = program.parent_path() / "share/games/quillmoor/assets";
     return fs::exists(program / "assets", unknown) ? program / "assets" : installed;
 }
 
