@@ -32,7 +32,9 @@ std::vector<int> Commons::randomEquipment(int classNumber, int count) {
     const SaveManager::Transaction inventory;
     save().setIntVec(SaveKey::EquipmentIds, ids);
     save().setIntVec(SaveKey::EquipmentLevels, levels);
-    engine::settings::set(kNewEquipmentSetting, engine::settings::getInt(kNewEquipmentSetting, 0) + count);
+    SaveManager::afterSaving([count] {
+        engine::settings::set(kNewEquipmentSetting, engine::settings::getInt(kNewEquipmentSetting, 0) + count);
+    });
     return drawn;
 }
 

@@ -113,10 +113,15 @@ void SaveDatabase::begin() {
         execute("BEGIN;");
 }
 
-void SaveDatabase::commit() {
-    if (depth_ == 1 && !isSpoilt_)
+bool SaveDatabase::commit() {
+    const bool isOutermost = depth_ == 1;
+    if (isOutermost && !isSpoilt_)
         execute("COMMIT;");
-    if (depth_ == 1 && handle_ && !sqlite3_get_autocommit(handle_.get()))
+    bool isKept = isOutermost && !isSpoilt_;
+    if (isOutermost && handle_ && !sqlite3_get_autocommit(handle_.get())) {
         execute("ROLLBACK;");
+        isKept = false;
+    }
     isSpoilt_ = --depth_ > 0 && isSpoilt_;
+    return isKept;
 }

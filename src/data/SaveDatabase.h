@@ -29,9 +29,10 @@ public:
     std::optional<Stored> read(const std::string& table, int key);
     void write(const std::string& table, int key, const Stored& value);
 
-    // These nest. If any write between the outermost pair fails, none is kept.
+    // These nest. If any write between the outermost pair fails, none is kept. True when the outermost pair has just
+    // ended with its writes kept.
     void begin();
-    void commit();
+    bool commit();
 
 private:
     using Handle = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;

@@ -47,6 +47,7 @@ constexpr std::array<SaveKeyInfo, kSaveKeyCount> kKeys{{
     {"SaleStartTime", Text},
     {"DailyRewardTime", Text},
     {"WeeklyRewardTime", Text},
+    {"FanPageGiftPaid", Int, 0, 0, 0, 1},
 }};
 
 } // namespace

@@ -39,9 +39,10 @@ enum class SaveKey {
     OnlineRewardTime,
     SaleStartTime,
     DailyRewardTime,
-    WeeklyRewardTime
+    WeeklyRewardTime,
+    FanPageGiftPaid
 };
-constexpr int kSaveKeyCount = 34;
+constexpr int kSaveKeyCount = 35;
 
 struct SaveKeyInfo {
     enum class Kind { Int, List, Text, Block };

@@ -10,6 +10,7 @@
 #include "services/Calendar.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -37,10 +38,24 @@ const std::vector<std::string> SaveManager::saveTableNames{"DATA", "CHAR_1", "CH
 
 SaveManager::Transaction::Transaction() {
     save().openDb().begin();
+    ++save().openTransactions_;
 }
 
 SaveManager::Transaction::~Transaction() {
-    save().openDb().commit();
+    SaveManager& manager = save();
+    const bool isKept = manager.openDb().commit();
+    if (--manager.openTransactions_ > 0)
+        return;
+    for (const std::function<void()>& then : std::exchange(manager.afterSaving_, {}))
+        if (isKept)
+            then();
+}
+
+void SaveManager::afterSaving(std::function<void()> then) {
+    if (save().openTransactions_ > 0)
+        save().afterSaving_.push_back(std::move(then));
+    else
+        then();
 }
 
 SaveDatabase& SaveManager::openDb() {

@@ -5,6 +5,7 @@
 #include "data/SaveDatabase.h"
 #include "data/SaveKey.h"
 
+#include <functional>
 #include <set>
 
 // The player's progress. Every write goes to the database at once and every read asks it. When the file cannot be used
@@ -24,6 +25,11 @@ public:
     };
 
     SaveManager() : Singleton(this) {}
+
+    // For what is kept outside the save but depends on it, such as a setting that mirrors a purchase: runs `then` once
+    // the open transaction's writes are kept, and never if they are lost; at once when no transaction is open. The
+    // process may die in between, so what `then` writes must be harmless to lose or brought back from the save.
+    static void afterSaving(std::function<void()> then);
 
     // Once a launch: sets up a new save, and resets what a new day resets.
     void init();
@@ -65,6 +71,8 @@ private:
     static int randomSalePercent();
 
     std::unique_ptr<SaveDatabase> database_;
+    int openTransactions_ = 0;
+    std::vector<std::function<void()>> afterSaving_;
 };
 
 inline SaveManager& save() {

@@ -4,6 +4,7 @@
 #include "stress/DataFolder.h"
 #include "stress/Disk.h"
 #include "stress/Process.h"
+#include "stress/Spins.h"
 
 #include <fmt/core.h>
 
@@ -17,6 +18,7 @@ namespace {
 // Books a won battle, then buys, sells and upgrades at random.
 constexpr const char* kSpree = "tap start\nbattle 0 2 0\nkey Space\nuntil Result\nmonkey 700";
 constexpr uint32_t kRoundsPerSpree = 10;
+constexpr uint32_t kRoundsPerSpin = 5; // of a kill, which spins the lucky wheel instead of going on a spree
 
 // The game repeats itself exactly, so an undisturbed run tells what the save holds between any two frames.
 class History {
@@ -82,6 +84,8 @@ void interrupt(Rounds& rounds, disk::Fault fault) {
     const DataFolder start(Progress::Rich);
     std::optional<History> history;
     rounds.run([&](uint32_t seed) {
+        if (fault == disk::Fault::Kill && seed % kRoundsPerSpin == kRoundsPerSpin - 1)
+            return killMidSpin(start, seed, static_cast<int>(seed / kRoundsPerSpin));
         if (!history || history->seed != seed / kRoundsPerSpree)
             history.emplace(start, seed / kRoundsPerSpree);
         const int write = 1 + static_cast<int>(std::mt19937(seed)() % history->writeCount());

@@ -98,21 +98,37 @@ void MainLayer::showStats() const {
         showNumber(label(stat + "Text"), stats.getInt(stat));
 }
 
+// The gift is paid and noted in the save together; the setting follows, and is mended here if the game died first.
+bool MainLayer::isFanPageGiftTaken() {
+    if (settings::getBool(kGiftTakenSetting, false))
+        return true;
+    if (save().getInt(SaveKey::FanPageGiftPaid) == 0)
+        return false;
+    settings::set(kGiftTakenSetting, true);
+    return true;
+}
+
 void MainLayer::showFanPageGift() const {
-    const bool isTaken = settings::getBool(kGiftTakenSetting, false);
+    const bool isTaken = isFanPageGiftTaken();
     widget<Node>("button-fb")->setVisible(!isTaken);
     widget("ic-fb")->setVisible(isTaken);
 }
 
 void MainLayer::onFanPageTapped() {
-    if (settings::getBool(kGiftTakenSetting, false))
+    if (isFanPageGiftTaken())
         return openFanPage();
     DialogLayer::show(trf("key_notice_visit_fb", kFanPageGems), [page = Weak(this)] {
-        settings::set(kGiftTakenSetting, true);
+        if (isFanPageGiftTaken()) // by another dialog, or another copy of the game
+            return openFanPage();
+        {
+            const SaveManager::Transaction gift;
+            Wallet::add(Currency::Gem, kFanPageGems);
+            save().setInt(SaveKey::FanPageGiftPaid, 1);
+            SaveManager::afterSaving([] { settings::set(kGiftTakenSetting, true); });
+        }
         if (page)
             page->showFanPageGift();
         openFanPage();
-        Wallet::add(Currency::Gem, kFanPageGems);
         DialogLayer::show(tr("key_notice_received") + "\n" + Wallet::amountText(Currency::Gem, kFanPageGems));
     });
 }

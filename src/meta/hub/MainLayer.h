@@ -17,6 +17,7 @@ protected:
 private:
     void showNotes() const;
     void showStats() const;
+    static bool isFanPageGiftTaken();
     void showFanPageGift() const;
     void onFanPageTapped();
 };

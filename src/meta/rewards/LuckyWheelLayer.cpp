@@ -70,32 +70,47 @@ void LuckyWheelLayer::initStrip() {
 void LuckyWheelLayer::connectButtons() {
     widget("btnUseGem")->onClick([this] {
         if (Wallet::pay(
-                Currency::Gem, kSpinPrice, [this] { setSpinning(true); }, nullptr))
+                Currency::Gem, kSpinPrice, [this] { startSpin(); }, nullptr))
             AppUtils::Analytics::spendVirtualCurrency("Play slot", "gem", kSpinPrice);
     });
     widget("btnFree")->onClick([this] {
+        const SaveManager::Transaction spin;
         save().changeInt(SaveKey::FreeSpinsUsed, 1);
-        setSpinning(true);
+        startSpin();
     });
+    // The video is the payment, and a video given up still counts.
     widget("btnWatch")->onClick([this] {
         save().changeInt(SaveKey::VideoSpinsUsed, 1);
         AppUtils::showVideo(*this, [this](float reward) {
             if (reward >= 1)
-                setSpinning(true);
+                startSpin();
             AppUtils::Analytics::watchAds(AppUtils::Analytics::kSlotReward, 0, reward < 1);
         });
     });
+}
+
+// The prize is drawn and saved with the payment, so that a game stopped mid-spin keeps both or neither; the wheel then
+// only shows it. The balances on show wait for the wheel, as the prize did before.
+void LuckyWheelLayer::startSpin() {
+    const SaveManager::Transaction spin;
+    const int gems = save().getInt(SaveKey::Gem), gold = save().getInt(SaveKey::Gold);
+    prize_ = randomReward() % static_cast<int>(icons_.size());
+    claimReward(prize_);
+    Commons::updateGemText(gems);
+    Commons::updateGoldText(gold);
+    setSpinning(true);
 }
 
 void LuckyWheelLayer::setSpinning(bool isSpinning) {
     isAccelerating_ = isSpinning;
     speedFactor_ = 1;
     widget("gift-border")->setVisible(isSpinning);
-    backButton->setEnabled(!isSpinning); // leaving would forfeit the spin
-    widget("btnUseGem")->setEnabled(!isSpinning);
-    widget("btnFree")->setEnabled(!isSpinning);
+    backButton->setEnabled(!isSpinning);                 // the prize is saved already, but the player should see it
+    const bool canSpin = !isSpinning && !icons_.empty(); // a table that failed to load has nothing to win
+    widget("btnUseGem")->setEnabled(canSpin);
+    widget("btnFree")->setEnabled(canSpin);
     widget("btnFree")->setVisible(hasFreeSpin());
-    widget("btnWatch")->setEnabled(!isSpinning && save().getInt(SaveKey::VideoSpinsUsed) < kVideoSpinsADay);
+    widget("btnWatch")->setEnabled(canSpin && save().getInt(SaveKey::VideoSpinsUsed) < kVideoSpinsADay);
 }
 
 void LuckyWheelLayer::update(float dt) {
@@ -114,7 +129,7 @@ void LuckyWheelLayer::update(float dt) {
         fullSpeedLeft_ = kFullSpeedSeconds;
     }
     if (fullSpeedLeft_ > 0 && (fullSpeedLeft_ -= dt) <= 0)
-        target_ = randomReward() % static_cast<int>(icons_.size());
+        target_ = prize_;
 }
 
 void LuckyWheelLayer::moveStrip(float distance) {
@@ -132,13 +147,19 @@ void LuckyWheelLayer::settleOn(int row) {
     winner->setX(winner->x() - rest);
     winner->setZ(1);
     winner->run(act::sequence(act::easeIn(act::moveBy(0.5f, {rest, 0}), 0.3f), act::scaleTo(0.1f, 1.1f),
-                              act::scaleTo(0.1f, 1), act::call([this, row] { claimReward(row); })));
+                              act::scaleTo(0.1f, 1), act::call([this, row] { announceReward(row); })));
 }
 
 void LuckyWheelLayer::claimReward(int row) {
     const Config& reward = configRow(ConfigType::LuckyRewards, row);
-    SoundUtils::playSound(sfx::kReward);
     Commons::claimDailyReward(static_cast<DailyRewardType>(reward.getInt("type")), reward.getInt("value"));
+}
+
+void LuckyWheelLayer::announceReward(int row) {
+    const Config& reward = configRow(ConfigType::LuckyRewards, row);
+    SoundUtils::playSound(sfx::kReward);
+    Commons::updateGemText(save().getInt(SaveKey::Gem));
+    Commons::updateGoldText(save().getInt(SaveKey::Gold));
     DialogLayer::show(tr("key_notice_received") +
                       formatText("\n %d %s", {reward.getInt("value"), tr(reward.getString("name"))}));
     setSpinning(false);

@@ -21,11 +21,14 @@ private:
     void connectButtons();
     void setSpinning(bool isSpinning);
     void moveStrip(float distance);
+    void startSpin();
     void settleOn(int row);
-    void claimReward(int row);
+    void claimReward(int row); // stores the row's reward
+    void announceReward(int row);
 
     std::vector<engine::Node*> icons_;
     int target_ = kNoTarget;
+    int prize_ = kNoTarget; // already saved while the wheel runs
     float stripWidth_ = 0;
     float speedFactor_ = 1; // 1 while idle, 0 while settling
     float fullSpeedLeft_ = 0;

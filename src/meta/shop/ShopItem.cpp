@@ -34,6 +34,10 @@ bool ShopItem::isOwned() const {
     return bought || (isCostume && save().getIntSet(SaveKey::OwnedCostumes).contains(effects[0].second));
 }
 
+bool ShopItem::hasEffect(ShopEffect effect) const {
+    return std::ranges::find(effects, effect, &std::pair<ShopEffect, int>::first) != effects.end();
+}
+
 int ShopItem::getEffectValue(ShopEffect effect) const {
     const auto found = std::ranges::find(effects, effect, &std::pair<ShopEffect, int>::first);
     return found == effects.end() ? 0 : found->second;
@@ -57,7 +61,8 @@ void ShopItem::applyEffect(ShopEffect effect, int value) {
         return give(Currency::Gem,
                     salePercent < 1 ? value : static_cast<int>(saleBonus(value) + static_cast<float>(value)));
     case ShopEffect::RemoveAds:
-        AppUtils::setNoAds(true);
+        // A setting, which follows the purchase once that is saved; ShopManager::load catches up after a kill between.
+        SaveManager::afterSaving([] { AppUtils::setNoAds(true); });
         message += "\n" + tr("key_no_ads");
         return;
     case ShopEffect::UnlockCostume:

@@ -31,6 +31,7 @@ public:
     std::string title() const;
     // Bought already, or a costume that the current character came by some other way.
     bool isOwned() const;
+    bool hasEffect(ShopEffect effect) const;
     int getEffectValue(ShopEffect effect) const;
     // Grants everything, and says what in `message`.
     void applyEffects();

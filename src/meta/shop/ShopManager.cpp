@@ -4,6 +4,7 @@
 #include "data/SaveManager.h"
 #include "engine/core/Diagnostics.h"
 #include "meta/common/Wallet.h"
+#include "services/AppUtils.h"
 #include "services/Calendar.h"
 #include "services/Utils.h"
 #include "ui/DialogLayer.h"
@@ -56,6 +57,10 @@ void ShopManager::load() {
         item.salePercent = item.tab == ShopItemTab::SpecialOffer ? save().getInt(SaveKey::SalePercent) : 0;
         item.bought = item.type == ShopItem::kOneTime && bought.contains(static_cast<int>(item.id));
     }
+    // The setting follows the save, and a game that died between the two catches up here.
+    const auto isNoAds = [](const ShopItem& item) { return item.bought && item.hasEffect(ShopEffect::RemoveAds); };
+    if (!AppUtils::isNoAds() && std::ranges::any_of(items_, isNoAds))
+        AppUtils::setNoAds(true);
 }
 
 std::set<size_t> ShopManager::getItemIdsByTab(ShopItemTab tab) const {

@@ -119,18 +119,34 @@ TEST_F(Save, AFullDiskKeepsNoHalfOfATransaction) {
     const rlimit full{contents().size(), limit.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
+    int mirrored = 0; // what followed the save
     {
         const SaveManager::Transaction purchase;
         save().setInt(SaveKey::Gem, 0);
         const SaveManager::Transaction goods;
         save().setIntVec(SaveKey::EquipmentIds, std::vector(9000, 1));
+        SaveManager::afterSaving([&] { ++mirrored; });
     }
     setrlimit(RLIMIT_FSIZE, &limit);
     session.step();
     EXPECT_NE(engine::runtime().overlay().child("alert"), nullptr);
     EXPECT_EQ(save().getInt(SaveKey::Gem), 50);
     EXPECT_THAT(save().getIntVec(SaveKey::EquipmentIds), testing::IsEmpty());
-    EXPECT_EQ(save().changeInt(SaveKey::Gem, 1), 51); // and it recovers with the disk
+    EXPECT_EQ(mirrored, 0);
+
+    // And it recovers with the disk.
+    {
+        const SaveManager::Transaction purchase;
+        EXPECT_EQ(save().changeInt(SaveKey::Gem, 1), 51);
+        {
+            const SaveManager::Transaction goods;
+            SaveManager::afterSaving([&] { ++mirrored; });
+        }
+        EXPECT_EQ(mirrored, 0);
+    }
+    EXPECT_EQ(mirrored, 1);
+    SaveManager::afterSaving([&] { ++mirrored; });
+    EXPECT_EQ(mirrored, 2);
 }
 
 } // namespace

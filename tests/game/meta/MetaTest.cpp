@@ -11,6 +11,7 @@
 #include "meta/rewards/LuckyWheelLayer.h"
 #include "meta/settings/RateDialogLayer.h"
 #include "meta/shop/ShopManager.h"
+#include "services/AppUtils.h"
 #include "ui/TutorialManager.h"
 
 #include <map>
@@ -156,6 +157,25 @@ TEST_F(MetaTest, EveryHeroFindsItsPicturesAndTextsOnEveryPage) {
             session.tap("lvSkills/@" + std::to_string(skill));
     }
     EXPECT_THAT(missingAssets(), testing::IsEmpty());
+}
+
+// Killed after a purchase was saved and before its setting was: the next run brings the setting level with the save.
+TEST_F(MetaTest, PaidSettingsThatAKillLeftBehindCatchUp) {
+    constexpr int kNoAdsItem = 9;
+    save().init();
+    save().setIntVec(SaveKey::BoughtShopItems, {kNoAdsItem});
+    save().setInt(SaveKey::FanPageGiftPaid, 1);
+    save().setInt(SaveKey::Gem, 7);
+    openHubWithoutPopups();
+    EXPECT_TRUE(AppUtils::isNoAds());
+    EXPECT_TRUE(settings::getBool("is_no_ads", false));
+
+    EXPECT_TRUE(session.find("ic-fb")->isVisible());
+    session.tap("btn-fb");
+    session.wait(0.2f);
+    EXPECT_EQ(session.topScene(), "Common"); // no second gift
+    EXPECT_EQ(save().getInt(SaveKey::Gem), 7);
+    EXPECT_TRUE(settings::getBool("fb_gift_received", false));
 }
 
 TEST_F(MetaTest, ThePopupsOfTheDayComeOnceARun) {
