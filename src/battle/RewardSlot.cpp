@@ -10,8 +10,12 @@ void addSlotFrame(Node& slot, int equipmentClass) {
 }
 
 Label* addSlotContent(Node& slot, RewardIcon icon, std::string text, float textSize) {
+    constexpr Vec2 kCaptionAt{0, -25};
     addIcon(slot, icon.frame, {0, 10}, icon.scale);
-    Label* label = named(addLabel(slot, std::move(text), textSize, {0, -25}, palette::kPaleGold), "text");
+    // Pale gold does not read on the pale tiles of the lower equipment classes, so every caption sits on a plate.
+    Image* plate = named(addTile(slot, {kRewardSlotSize.width - 6, textSize + 6}, palette::kInk, kCaptionAt), "plate");
+    plate->setOpacity(190);
+    Label* label = named(addLabel(slot, std::move(text), textSize, kCaptionAt, palette::kPaleGold), "text");
     label->setMaxWidth(kRewardSlotSize.width + 10);
     return label;
 }

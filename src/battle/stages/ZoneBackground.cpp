@@ -19,6 +19,7 @@ namespace {
 constexpr float kLayerScale = 2;
 constexpr float kLayerOverhang = 50; // scrolling layers start left of the world, so that a shake shows no gap
 constexpr float kGroundBelowMiddle = 160;
+constexpr float kWideWindowMiddle = 360;
 
 size_t layerSetOf(size_t stageIndex) {
     return stageIndex <= 3 ? 0 : stageIndex == 9 ? 2 : 1;
@@ -55,16 +56,18 @@ bool isUsedOnStage(const ValueDict& object, int stageIndex) {
     return stageIndex >= static_cast<int>(range.x) && (range.y == 0 || static_cast<int>(range.y) >= stageIndex);
 }
 
+// An emitter's position is given as in a 16:9 window. A taller one shows more above and below the scenery, which stays
+// centred, so the emitter moves with it and keeps to its place in the picture.
 void addEmitters(Parallax& container, const ValueDict& object, int fightPointCount) {
     required(object, "pos", kZonesFile);
-    const Vec2 first = Utils::getPair(object, "pos");
+    const Vec2 first = Utils::getPair(object, "pos") + Vec2{0, windowSize().height / 2 - kWideWindowMiddle};
     const float spacing = Utils::getFloat(object, "loopX"), ratio = Utils::getFloat(object, "parallaxRatio");
     const int count =
         spacing >= 1 && first.x >= 1 ? static_cast<int>(std::ceil(kFightPointWidth / first.x)) * fightPointCount : 1;
     for (int i = 0; i < count; ++i) {
         Node* emitter = container.addLayer(make<Particles>(Utils::getString(object, "name") + ".plist"), 0,
                                            {ratio, ratio}, first + Vec2{static_cast<float>(i) * spacing, 0});
-        if (emitter && i == 0)
+        if (emitter)
             emitter->setScale(Utils::getFloat(object, "scale"));
     }
 }

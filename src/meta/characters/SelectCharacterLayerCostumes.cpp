@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kEntryWidth = 140;
+constexpr float kEntryWidth = 160;
 constexpr float kSideScale = 0.7f; // of a costume that is not in the middle
 
 } // namespace
@@ -50,7 +50,7 @@ void SelectCharacterLayer::addCostumeItem() {
     Node& card = *named(addGroup(*entry, entry->size().center()), "card");
     card.setScale(kSideScale);
     addIcon(card, "costume-frame");
-    named(addLabel(card, "", 20, {0, 205}, palette::kParchment), "name")->setMaxWidth(172);
+    named(addLabel(card, "", 20, {0, 205}, palette::kParchment), "name")->setMaxWidth(210);
     named(addIcon(card, ""), "picture");
     named(addIcon(card, "ic-locked", {0, -165}), "locked")->setColor(palette::kLock);
     named(addIcon(card, "ic-used", {0, -165}), "used");

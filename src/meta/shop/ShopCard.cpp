@@ -6,6 +6,8 @@
 #include "services/AppUtils.h"
 #include "ui/DialogLayer.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -14,6 +16,7 @@ constexpr Color kButtonInk{50, 31, 10};
 constexpr float kTitleWidth = 268, kDescriptionWidth = 240;
 constexpr Vec2 kSaleTagAt{290, 360}, kPriceIconAt{85, 42};
 constexpr float kGiftDelay = 0.5f;
+constexpr float kIconScale = 0.7f, kCostumeScale = 0.85f;
 
 TextStyle onButton(float size) {
     return {.size = size, .color = kButtonInk, .isBold = true};
@@ -37,7 +40,10 @@ bool ShopCard::init() {
     const float middle = kSize.width / 2;
     addIcon(*this, "shop-item", kSize.center());
     addLabel(*this, item_.title(), 24, {middle, 415}, palette::kPaleGold)->setMaxWidth(kTitleWidth);
-    addIcon(*this, item_.icon, {middle, 250}, 0.7f);
+    // A costume's picture leaves room around the hero for a long weapon, so it is shown larger than an emblem.
+    const bool isCostume =
+        std::ranges::any_of(item_.effects, [](auto effect) { return effect.first == ShopEffect::UnlockCostume; });
+    addIcon(*this, item_.icon, {middle, isCostume ? 262.0f : 250.0f}, isCostume ? kCostumeScale : kIconScale);
     if (item_.tab == ShopItemTab::SpecialOffer)
         addSaleTag();
     buyButton_ = named(addButton(*this, "btn-yellow", {middle, 80}), "buyButton");
