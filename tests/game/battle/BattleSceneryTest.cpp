@@ -99,7 +99,7 @@ TEST_F(BattleScenery, EmittersRepeatAlongTheStageOnTheirStages) {
         ASSERT_EQ(std::ssize(emitters.children()), expected) << stage;
         for (int i = 0; i < expected; ++i) {
             EXPECT_EQ(emitters.children()[i]->position(), Vec2(400 + 300 * static_cast<float>(i), 300));
-            EXPECT_EQ(emitters.children()[i]->scaleX(), i == 0 ? 2 : 1) << "copies keep the file's own size";
+            EXPECT_EQ(emitters.children()[i]->scaleX(), 2) << "every copy is drawn at the size of the first";
         }
     }
 }
