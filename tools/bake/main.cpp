@@ -5,13 +5,13 @@
 #include <chrono>
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        fmt::print(stderr, "usage: bake CONTENT_FOLDER EMBLEMS_JSON ASSETS_FOLDER\n");
+    if (argc != 4 && argc != 5) {
+        fmt::print(stderr, "usage: bake CONTENT_FOLDER EMBLEMS_JSON ASSETS_FOLDER [DRAWINGS_FOLDER]\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
     const size_t ownStamp = std::hash<std::string>{}(bake::readFile("/proc/self/exe"));
-    const bake::RunReport report = bake::bakeContent(argv[1], argv[2], argv[3], ownStamp);
+    const bake::RunReport report = bake::bakeContent(argv[1], argv[2], argv[3], ownStamp, argc == 5 ? argv[4] : "");
     for (const std::string& error : report.errors)
         fmt::print(stderr, "error: {}\n", error);
     if (report.jobsRun > 0)
