@@ -27,11 +27,9 @@ Bitmap DrawingCache::draw(const std::string& document) {
     const std::string name =
         digestOf(fmt::format("{}\n{}\n{}", bakerStamp_, rendererVersion(), document)) + std::string(kExtension);
     const fs::path entry = folder_ / name;
-    size_t serial = 0;
     {
         const std::lock_guard lock(mutex_);
         used_.insert(name);
-        serial = written_++;
     }
     std::error_code absent;
     if (fs::exists(entry, absent)) {
@@ -43,19 +41,24 @@ Bitmap DrawingCache::draw(const std::string& document) {
         }
     }
     Bitmap bitmap = renderSvg(document);
+    const std::lock_guard lock(mutex_);
     // Written aside and then renamed, so that an interrupted bake never leaves half an entry. A cache that cannot be
     // written only costs time.
-    try {
-        fs::create_directories(folder_);
-        const fs::path part = entry.string() + fmt::format(".{}.part", serial);
-        writeFile(part, bitmap.toPng({}));
-        fs::rename(part, entry);
-    } catch (const std::exception&) {
-    }
+    const fs::path part = entry.string() + fmt::format(".{}.part", writing_.size());
+    writing_.push_back(std::async(std::launch::async, [this, bitmap, part, entry] {
+        try {
+            fs::create_directories(folder_);
+            writeFile(part, bitmap.toPng({}));
+            fs::rename(part, entry);
+        } catch (const std::exception&) {
+        }
+    }));
     return bitmap;
 }
 
-void DrawingCache::forgetUnused() const {
+void DrawingCache::finish() {
+    for (std::future<void>& written : writing_)
+        written.get();
     std::error_code missingFolder;
     std::vector<fs::path> unused;
     for (const auto& entry : fs::directory_iterator(folder_, missingFolder))

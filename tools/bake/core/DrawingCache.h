@@ -3,9 +3,11 @@
 #include "bake/core/Bitmap.h"
 #include "bake/core/Job.h"
 
+#include <future>
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace bake {
 
@@ -18,10 +20,11 @@ public:
     // With an empty folder nothing is kept.
     DrawingCache(fs::path folder, size_t bakerStamp) : folder_(std::move(folder)), bakerStamp_(bakerStamp) {}
 
-    // As renderSvg. Safe to call from several threads at once.
+    // As renderSvg. Safe to call from several threads at once. New entries are written while the job goes on.
     Bitmap draw(const std::string& document);
-    // Removes the entries that this job did not ask for, so that the folder holds only its current pictures.
-    void forgetUnused() const;
+    // Waits for the entries being written, then removes those that this job did not ask for, so that the folder holds
+    // only its current pictures.
+    void finish();
 
     // Removes the folders below `root` of jobs that are not among `folders` any more.
     static void removeOthers(const fs::path& root, const std::set<fs::path>& folders);
@@ -31,7 +34,7 @@ private:
     size_t bakerStamp_;
     std::mutex mutex_;
     std::set<std::string> used_;
-    size_t written_ = 0;
+    std::vector<std::future<void>> writing_;
 };
 
 } // namespace bake

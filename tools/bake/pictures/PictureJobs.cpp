@@ -92,14 +92,18 @@ Json sheetFrame(const Picture& picture, const PixelRect& ink, const PixelRect& p
 }
 
 void writeSheet(const std::string& name, const std::vector<Picture>& pictures, Output& output) {
-    std::vector<PixelRect> inks;
-    std::vector<Bitmap> trimmed;
-    for (const Picture& picture : pictures) {
-        const Bitmap& bitmap = picture.bitmap;
-        const bool isNinePatch = picture.source.attributes.contains("data-border");
-        inks.push_back(isNinePatch ? PixelRect{0, 0, bitmap.width, bitmap.height} : bitmap.inkBounds());
-        trimmed.push_back(bitmap.cropped(inks.back()));
-    }
+    std::vector<PixelRect> inks(pictures.size());
+    std::vector<Bitmap> trimmed(pictures.size());
+    std::vector<std::future<void>> trimming;
+    for (size_t i = 0; i < pictures.size(); ++i)
+        trimming.push_back(std::async(std::launch::async, [&, i] {
+            const Bitmap& bitmap = pictures[i].bitmap;
+            const bool isNinePatch = pictures[i].source.attributes.contains("data-border");
+            inks[i] = isNinePatch ? PixelRect{0, 0, bitmap.width, bitmap.height} : bitmap.inkBounds();
+            trimmed[i] = bitmap.cropped(inks[i]);
+        }));
+    for (std::future<void>& trim : trimming)
+        trim.get();
     const PackedPage packed = pack(trimmed);
     Json frames = Json::object(), sheet = Json::object();
     for (size_t i = 0; i < pictures.size(); ++i)
@@ -151,7 +155,7 @@ void addJob(Plan& plan, const fs::path& source, const std::vector<fs::path>& fil
     job.run = [&plan, files, write, target, drawings](Output& output) {
         DrawingCache cache(drawings, plan.bakerStamp);
         write(target, drawAll(plan, files, cache), output);
-        cache.forgetUnused();
+        cache.finish();
     };
     job.weight = 5;
     plan.jobs.push_back(std::move(job));
