@@ -8,7 +8,7 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo fontconfig)
 pkg_check_modules(PLIST REQUIRED IMPORTED_TARGET libplist-2.0)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
-pkg_check_modules(SVG REQUIRED IMPORTED_TARGET librsvg-2.0 libxml-2.0)
+pkg_check_modules(SVG REQUIRED IMPORTED_TARGET librsvg-2.0 libxml-2.0 pixman-1)
 
 set(NPM_DIR ${PROJECT_SOURCE_DIR}/node_modules)
 

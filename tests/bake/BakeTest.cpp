@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <set>
+
 namespace bake {
 namespace {
 
@@ -32,7 +36,7 @@ protected:
         write("figures/enemies/rat.json", R"({"parts": {"head": {}}, "animations": {"bite": )" + bite +
                                               R"(, "slow": {"from": "bite", "length": 2}}})");
     }
-    RunReport bake() const { return bakeContent(root_ / "content", {}, root_ / "assets", 0); }
+    RunReport bake() const { return bakeContent(root_ / "content", {}, root_ / "assets", 0, root_ / "drawings"); }
 
     fs::path root_;
 };
@@ -84,6 +88,60 @@ TEST_F(Baker, AMistakeNamesItsFileAndWhatIsWrong) {
     expectError("rat.svg", "$skin");
     write("figures/enemies/rat.svg", "<svg><g></svg>");
     expectError("rat.svg", "line 1");
+}
+
+// The names of the drawings kept for the interface sheet "panels".
+std::set<std::string> keptDrawings(const fs::path& root) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(root / "drawings/interface/panels"))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+TEST_F(Baker, KeptDrawingsFollowEveryDefinitionAndColourTheyUse) {
+    write("interface/palette.json", R"({"ink": "#ff0000"})");
+    write("interface/defs.svg", R"(<svg><defs><rect id="block" width="4" height="3" fill="$ink"/></defs></svg>)");
+    const auto writeSheet = [&](const std::string& plain) {
+        write("interface/panels/panels.svg",
+              R"(<svg><svg id="shared" width="4" height="4" data-density="2"><use href="#block"/></svg>)"
+              R"(<svg id="plain" width="4" height="4"><circle r="2" cx="2" cy="2" fill=")" +
+                  plain + R"("/></svg></svg>)");
+    };
+    writeSheet("#00ff00");
+    ASSERT_THAT(bake().errors, testing::IsEmpty());
+    std::set<std::string> kept = keptDrawings(root_);
+    EXPECT_EQ(kept.size(), 2u);
+
+    // Each change must give what a bake from nothing gives, and the untouched picture is not drawn again.
+    const std::vector<std::pair<std::function<void()>, size_t>> changes{
+        {[&] { write("interface/palette.json", R"({"ink": "#0000ff"})"); }, 1},
+        {[&] { write("interface/defs.svg", R"(<svg><defs><rect id="block" width="2" height="3"/></defs></svg>)"); }, 1},
+        {[&] { writeSheet("#00ff80"); }, 1},
+        {[&] {
+             for (const std::string& name : keptDrawings(root_))
+                 writeFile(root_ / "drawings/interface/panels" / name, "not a picture");
+             writeSheet("#00ff81");
+         },
+         1}};
+    for (size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        changes[i].first();
+        ASSERT_THAT(bake().errors, testing::IsEmpty());
+        const fs::path cold = root_ / ("cold-" + std::to_string(i));
+        ASSERT_THAT(bakeContent(root_ / "content", {}, cold / "assets", 0, cold / "drawings").errors,
+                    testing::IsEmpty());
+        for (const char* asset : {"images/panels.png", "images/panels.plist"})
+            EXPECT_EQ(readFile(root_ / "assets" / asset), readFile(cold / "assets" / asset)) << asset;
+
+        const std::set<std::string> now = keptDrawings(root_);
+        std::vector<std::string> redrawn;
+        std::ranges::set_difference(now, kept, std::back_inserter(redrawn));
+        EXPECT_EQ(now.size(), 2u);
+        EXPECT_EQ(redrawn.size(), changes[i].second);
+        kept = now;
+    }
+    for (const std::string& name : kept) // a spoilt entry is drawn again
+        EXPECT_TRUE(Bitmap::fromPng(readFile(root_ / "drawings/interface/panels" / name)));
 }
 
 TEST(Packing, SharesEqualPicturesAndExtrudesEdges) {

@@ -7,8 +7,9 @@
 
 namespace bake {
 
-RunReport bakeContent(const fs::path& content, const fs::path& emblems, const fs::path& assets, size_t bakerStamp) {
-    Plan plan{content, emblems};
+RunReport bakeContent(const fs::path& content, const fs::path& emblems, const fs::path& assets, size_t bakerStamp,
+                      const fs::path& drawings) {
+    Plan plan{content, emblems, drawings, bakerStamp};
     try {
         for (const auto planner : {planTables, planPictures, planFigures, planSounds, planMusic})
             planner(plan);

@@ -1,6 +1,8 @@
 #include "bake/core/Bitmap.h"
 
+#include <fmt/core.h>
 #include <librsvg/rsvg.h>
+#include <pixman.h>
 #include <png.h>
 
 #include <algorithm>
@@ -56,6 +58,22 @@ std::string Bitmap::toPng(const std::map<std::string, std::string>& textChunks) 
     return bytes;
 }
 
+std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return std::nullopt;
+    if (image.format != PNG_FORMAT_RGBA) { // 8-bit straight RGBA is read exactly as it was written
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height)};
+    bitmap.rgba.resize(static_cast<size_t>(bitmap.width) * bitmap.height * 4);
+    if (!png_image_finish_read(&image, nullptr, bitmap.rgba.data(), 0, nullptr))
+        return std::nullopt;
+    return bitmap;
+}
+
 Bitmap renderSvg(const std::string& document) {
     const std::unique_ptr<RsvgHandle, void (*)(gpointer)> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), nullptr),
@@ -84,6 +102,11 @@ Bitmap renderSvg(const std::string& document) {
                 pixel[channel] = static_cast<uint8_t>(std::min(255, (pixel[channel] * 255 + alpha / 2) / alpha));
     }
     return bitmap;
+}
+
+std::string rendererVersion() {
+    return fmt::format("svg {}.{}.{}, cairo {}, pixman {}", rsvg_major_version, rsvg_minor_version, rsvg_micro_version,
+                       cairo_version_string(), pixman_version_string());
 }
 
 } // namespace bake

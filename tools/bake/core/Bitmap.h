@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bake {
@@ -20,6 +22,8 @@ struct Bitmap {
     PixelRect inkBounds() const; // of everything not fully transparent; empty for a blank picture
     Bitmap cropped(const PixelRect& rect) const;
     std::string toPng(const std::map<std::string, std::string>& textChunks) const;
+    // Reads what toPng wrote; nothing when the bytes are not an 8-bit RGBA PNG.
+    static std::optional<Bitmap> fromPng(std::string_view bytes);
     bool operator==(const Bitmap&) const = default;
 };
 
@@ -34,5 +38,7 @@ PackedPage pack(const std::vector<Bitmap>& pictures);
 
 // Draws a whole SVG document at its own width and height in pixels. Throws std::runtime_error when it is not SVG.
 Bitmap renderSvg(const std::string& document);
+// The versions of the libraries that renderSvg draws with, as they are loaded.
+std::string rendererVersion();
 
 } // namespace bake

@@ -37,7 +37,9 @@ struct Job {
 // What a kind of content needs to list its jobs.
 struct Plan {
     fs::path content;
-    fs::path emblems; // the icon set's JSON
+    fs::path emblems;  // the icon set's JSON
+    fs::path drawings; // where jobs keep what they drew, for the next run; none when empty
+    size_t bakerStamp = 0;
     std::vector<Job> jobs;
 
     // Every file with that extension below content/<folder>, sorted; none when the folder is missing.

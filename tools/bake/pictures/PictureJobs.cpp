@@ -2,6 +2,7 @@
 
 #include "bake/core/BakeError.h"
 #include "bake/core/Bitmap.h"
+#include "bake/core/DrawingCache.h"
 #include "bake/svg/Markup.h"
 #include "bake/svg/SharedDefinitions.h"
 
@@ -27,13 +28,14 @@ struct Picture {
     Bitmap bitmap;
 };
 
-Picture draw(const Plan& plan, SvgElement source, const SvgDefinitions& definitions, const Palette& palette) {
+Picture draw(const Plan& plan, SvgElement source, const SvgDefinitions& definitions, const Palette& palette,
+             DrawingCache& cache) {
     Picture picture{source.attribute("id"), std::stof(source.attribute("width")), std::stof(source.attribute("height")),
                     std::stof(source.attribute("data-density", kUsualDensity)), source};
     const std::string viewBox = source.attribute("viewBox", fmt::format("0 0 {} {}", picture.width, picture.height));
     source.tag = "g";
     source.attributes.erase("id");
-    picture.bitmap = renderSvg(fmt::format(
+    picture.bitmap = cache.draw(fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{}" preserveAspectRatio="none">{}</svg>)",
         std::ceil(picture.width * picture.density), std::ceil(picture.height * picture.density), viewBox,
         withSharedDefinitions(plan, plainSvg(source, definitions, palette))));
@@ -46,8 +48,8 @@ fs::path sharedDefinitionsOf(const Plan& plan, const fs::path& file) {
     return file.parent_path().parent_path() == scenery.parent_path() ? scenery : plan.content / kSharedDefinitions;
 }
 
-// Pictures are drawn side by side, since one sheet can be most of a rebuild.
-std::vector<Picture> drawAll(const Plan& plan, const std::vector<fs::path>& files) {
+// Pictures are drawn side by side, since one sheet can be most of a rebuild, and only those that changed are drawn.
+std::vector<Picture> drawAll(const Plan& plan, const std::vector<fs::path>& files, DrawingCache& cache) {
     Palette palette;
     palette.add(Json::load(plan.content / kSharedPalette).members());
     std::vector<Picture> pictures;
@@ -61,7 +63,7 @@ std::vector<Picture> drawAll(const Plan& plan, const std::vector<fs::path>& file
         for (const SvgElement& element : root.children)
             if (element.tag == "svg")
                 drawing.emplace_back(element.attribute("id"), std::async(std::launch::async, [&] {
-                                         return draw(plan, element, definitions, palette);
+                                         return draw(plan, element, definitions, palette, cache);
                                      }));
         for (auto& [name, picture] : drawing) {
             if (!names.insert(name).second)
@@ -90,14 +92,18 @@ Json sheetFrame(const Picture& picture, const PixelRect& ink, const PixelRect& p
 }
 
 void writeSheet(const std::string& name, const std::vector<Picture>& pictures, Output& output) {
-    std::vector<PixelRect> inks;
-    std::vector<Bitmap> trimmed;
-    for (const Picture& picture : pictures) {
-        const Bitmap& bitmap = picture.bitmap;
-        const bool isNinePatch = picture.source.attributes.contains("data-border");
-        inks.push_back(isNinePatch ? PixelRect{0, 0, bitmap.width, bitmap.height} : bitmap.inkBounds());
-        trimmed.push_back(bitmap.cropped(inks.back()));
-    }
+    std::vector<PixelRect> inks(pictures.size());
+    std::vector<Bitmap> trimmed(pictures.size());
+    std::vector<std::future<void>> trimming;
+    for (size_t i = 0; i < pictures.size(); ++i)
+        trimming.push_back(std::async(std::launch::async, [&, i] {
+            const Bitmap& bitmap = pictures[i].bitmap;
+            const bool isNinePatch = pictures[i].source.attributes.contains("data-border");
+            inks[i] = isNinePatch ? PixelRect{0, 0, bitmap.width, bitmap.height} : bitmap.inkBounds();
+            trimmed[i] = bitmap.cropped(inks[i]);
+        }));
+    for (std::future<void>& trim : trimming)
+        trim.get();
     const PackedPage packed = pack(trimmed);
     Json frames = Json::object(), sheet = Json::object();
     for (size_t i = 0; i < pictures.size(); ++i)
@@ -145,7 +151,12 @@ void addJob(Plan& plan, const fs::path& source, const std::vector<fs::path>& fil
     Job job{fs::relative(source, plan.content).string(), files};
     job.inputs.insert(job.inputs.end(), {sharedDefinitionsOf(plan, files.front()), plan.content / kSharedPalette});
     addShownFigures(plan, job.inputs);
-    job.run = [&plan, files, write, target](Output& output) { write(target, drawAll(plan, files), output); };
+    const fs::path drawings = plan.drawings.empty() ? fs::path() : plan.drawings / job.name;
+    job.run = [&plan, files, write, target, drawings](Output& output) {
+        DrawingCache cache(drawings, plan.bakerStamp);
+        write(target, drawAll(plan, files, cache), output);
+        cache.finish();
+    };
     job.weight = 5;
     plan.jobs.push_back(std::move(job));
 }
@@ -168,6 +179,13 @@ void planPictures(Plan& plan) {
         addJob(plan, folder, files, writeSheet, folder.filename().string());
     for (const fs::path& file : plan.find("particles", ".svg"))
         addJob(plan, file, {file}, writeLoose, "particles");
+
+    if (!plan.drawings.empty()) {
+        std::set<fs::path> kept;
+        for (const Job& job : plan.jobs)
+            kept.insert(plan.drawings / job.name);
+        DrawingCache::removeOthers(plan.drawings, kept);
+    }
 }
 
 } // namespace bake
