@@ -11,6 +11,7 @@
 #include "data/SaveManager.h"
 #include "data/SkeletonManager.h"
 #include "engine/render/Texture.h"
+#include "meta/common/MenuWidgets.h"
 #include "services/AppUtils.h"
 #include "services/SoundUtils.h"
 #include "services/Utils.h"
@@ -32,6 +33,7 @@ Ref<ResultLayer> ResultLayer::create(int exp, int gold, int stars) {
 
 bool ResultLayer::init() {
     BaseLayer::init();
+    lightBackdropTorches(*this);
     add(make<ColorLayer>(kBlack), -1);
     auto* avatar = widget<Image>("avatar");
     avatar->setFrame(sheetFrame("char-" + Commons::getPlayerName(save().currentPlayerType())));

@@ -2,11 +2,15 @@
 
 #include "data/Commons.h"
 
+#include <fmt/core.h>
+
 using namespace engine;
 
 void addSlotFrame(Node& slot, int equipmentClass) {
-    equipmentClass > 0 ? addTile(slot, kRewardSlotSize, Commons::getClassColor(equipmentClass))
-                       : addIcon(slot, "pwup-frame-small");
+    // A drop's frame is the gold slot's, with a well in its class's colour; there is one for each of the five classes.
+    constexpr int kClassCount = 5;
+    const bool isDrop = equipmentClass >= 1 && equipmentClass <= kClassCount;
+    addIcon(slot, isDrop ? fmt::format("pwup-frame-class-{}", equipmentClass) : "pwup-frame-small");
 }
 
 Label* addSlotContent(Node& slot, RewardIcon icon, std::string text, float textSize) {

@@ -6,6 +6,7 @@
 #include "data/LanguageManager.h"
 #include "data/SaveManager.h"
 #include "data/SkeletonManager.h"
+#include "meta/common/MenuWidgets.h"
 #include "services/SoundUtils.h"
 #include "ui/DialogLayer.h"
 #include "ui/LayerManager.h"
@@ -42,6 +43,7 @@ bool isTutorialPointingAtFirstStage() {
 
 bool SelectStageLayer::init() {
     BaseLayer::init();
+    lightBackdropTorches(*this);
     SoundUtils::playMusic("bgm03.mp3", true);
     stages().isTrial = stages().isTutorial = false;
     newestLevel_ = save().getInt(SaveKey::StagesCleared);

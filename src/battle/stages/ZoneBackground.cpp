@@ -10,6 +10,7 @@
 #include "engine/scene/Parallax.h"
 #include "services/Utils.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace engine;
@@ -62,8 +63,9 @@ void addEmitters(Parallax& container, const ValueDict& object, int fightPointCou
     required(object, "pos", kZonesFile);
     const Vec2 first = Utils::getPair(object, "pos") + Vec2{0, windowSize().height / 2 - kWideWindowMiddle};
     const float spacing = Utils::getFloat(object, "loopX"), ratio = Utils::getFloat(object, "parallaxRatio");
-    const int count =
-        spacing >= 1 && first.x >= 1 ? static_cast<int>(std::ceil(kFightPointWidth / first.x)) * fightPointCount : 1;
+    // Repeats follow the layer to the end of the stage, wherever the first one stands.
+    const float worldWidth = static_cast<float>(fightPointCount) * kFightPointWidth;
+    const int count = spacing >= 1 ? std::max(1, static_cast<int>(std::ceil((worldWidth - first.x) / spacing))) : 1;
     for (int i = 0; i < count; ++i) {
         Node* emitter = container.addLayer(make<Particles>(Utils::getString(object, "name") + ".plist"), 0,
                                            {ratio, ratio}, first + Vec2{static_cast<float>(i) * spacing, 0});

@@ -39,6 +39,7 @@ constexpr Size kCharacterEntrySize{120, 100};
 
 bool SelectCharacterLayer::init() {
     BaseLayer::init();
+    lightBackdropTorches(*this);
     if (SoundUtils::getLastMusic() != kMusic)
         SoundUtils::playMusic(kMusic, true);
     initTopBar();

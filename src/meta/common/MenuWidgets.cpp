@@ -3,6 +3,7 @@
 #include "data/LanguageManager.h"
 #include "data/SkeletonManager.h"
 #include "engine/core/Diagnostics.h"
+#include "engine/render/Particles.h"
 
 #include <fmt/core.h>
 
@@ -97,4 +98,22 @@ std::string clockText(long long seconds) {
 
 std::string nameWithClass(const std::string& name, int classNumber) {
     return name + " (" + trNumbered("class_name_", classNumber) + ")";
+}
+
+void lightBackdropTorches(Node& screen) {
+    Node* backdrop = screen.find<Node>("backdrop");
+    if (!backdrop)
+        return;
+    // The flames' feet on the pillars' torches, counted from the picture's bottom-left corner. As the backdrop's
+    // children they keep to the picture however the window shapes it, and stay behind every widget.
+    constexpr std::array<Vec2, 3> kTorches{{{30, 535}, {640, 535}, {1250, 535}}};
+    constexpr float kTorchScale = 0.26f;
+    for (const Vec2 torch : kTorches) {
+        Ref<Particles> flame = make<Particles>("particles/torch-flame.plist");
+        if (!flame)
+            return;
+        flame->setPosition(torch);
+        flame->setScale(kTorchScale);
+        backdrop->add(std::move(flame));
+    }
 }

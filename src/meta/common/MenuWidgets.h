@@ -48,3 +48,6 @@ void connectStorySwitch(const engine::Node& screen, engine::Node* story, engine:
 std::string clockText(long long seconds);
 // "Iron Sword (Rare)"
 std::string nameWithClass(const std::string& name, int classNumber);
+
+// Sets flames burning on the painted torches of the menus' backdrop, if the screen shows it.
+void lightBackdropTorches(engine::Node& screen);

@@ -46,6 +46,7 @@ constexpr PageLink kPageLinks[]{
 
 bool CommonLayer::init() {
     BaseLayer::init();
+    lightBackdropTorches(*this);
     showPlayer();
     gemText_ = label("gemText");
     goldText_ = label("goldText");

@@ -91,7 +91,8 @@ TEST_F(BattleScenery, EmittersRepeatAlongTheStageOnTheirStages) {
                          {"loopX", 300},
                          {"parallaxRatio", 0.5},
                          {"fromStage", "2:5"}}};
-    for (const auto& [stage, expected] : {std::pair{1, 0}, {2, 8}, {5, 8}, {6, 0}}) {
+    // Two fight points make a stage 3200 wide: copies at 400, 700 ... 3100, and none past its end.
+    for (const auto& [stage, expected] : {std::pair{1, 0}, {2, 10}, {5, 10}, {6, 0}}) {
         stages().stageIndex = stage;
         const Ref<Node> decoration = zone.getAnimObjectLayer(2);
         auto& emitters = dynamic_cast<Parallax&>(*decoration->children().front());
