@@ -64,6 +64,26 @@ TEST_F(Text, TooMuchTextShrinksIntoItsArea) {
     EXPECT_GT(ink.height, 40);
 }
 
+TEST_F(Text, KoreanBreaksOnlyBetweenWordsAndShrinksAWordTooWide) {
+    setTextLanguage("ko");
+    const TextStyle style{.size = 40, .area = {170, 0}};
+    Label* label = show<Label>({100, 100}, "용", style);
+    const float line = label->size().height;
+    // Four syllables fit a line, so two words of three take two lines, each word whole.
+    label->setText("가나다 라마바");
+    EXPECT_NEAR(label->size().height, 2 * line, 2);
+    label->setText("가나다라마바사아");
+    EXPECT_LT(label->size().height, 1.2f * line);
+    shoot();
+    EXPECT_LE(extentOf(kWhite).right(), 271);
+    EXPECT_GT(extentOf(kWhite).width, 120);
+
+    setTextLanguage("en");
+    label->setText({});
+    label->setText("가나다라마바사아");
+    EXPECT_GT(label->size().height, 1.9f * line); // elsewhere a word too wide is split instead
+}
+
 TEST_F(Text, IsSharpInALargeWindowAndAfterGrowing) {
     Label* label = show<Label>({10, 10}, "I", TextStyle{.size = 20});
     const auto blurredAcrossStem = [&] {

@@ -2,11 +2,13 @@
 
 #include "engine/core/Diagnostics.h"
 #include "engine/files/Files.h"
+#include "engine/text/Typesetter.h"
 #include "engine/widgets/BitmapLabel.h"
 #include "engine/widgets/Label.h"
 #include "platform/FileAnalytics.h"
 #include "ui/LayerManager.h"
 
+#include <cmath>
 #include <fstream>
 
 namespace playtest {
@@ -24,6 +26,22 @@ std::string textOf(const Node& node) {
     return button ? button->title() : "";
 }
 
+// How a text came to fit: "scale" is the share of its style's font size that is drawn, after shrinking into its area
+// or its widest; "lines" is how many lines it was set in; a button's "textWidth" is its title's on one line.
+void describeFit(const Node& node, JsonObject& entry) {
+    const auto lineCount = [](const typesetter::Setting& setting) {
+        return std::lround(setting.size.height / std::max(1.0f, setting.fontSize * 1.18f));
+    };
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) {
+        const typesetter::Setting setting = typesetter::measure(label->text(), label->style());
+        const float widthFit = label->size().width / std::max(1.0f, setting.size.width);
+        entry.add("scale", number(widthFit * setting.fontSize / std::max(1.0f, label->style().size)))
+            .add("lines", std::to_string(lineCount(setting)));
+    } else if (const auto* button = dynamic_cast<const Button*>(&node); button && !button->title().empty()) {
+        entry.add("textWidth", number(typesetter::measure(button->title(), button->titleStyle()).size.width));
+    }
+}
+
 bool isEnabled(const Node* node) {
     const auto* widget = dynamic_cast<const Widget*>(node);
     return !node || ((!widget || widget->isEnabled()) && isEnabled(node->parent()));
@@ -37,13 +55,15 @@ void describeChildren(const Node& parent, const std::string& prefix, std::vector
             continue;
         const bool goesByName = !node.name().empty() && parent.child(node.name()) == &node;
         const std::string path = prefix + (goesByName ? node.name() : "@" + std::to_string(i)), text = textOf(node);
-        if (const Rect box = node.worldBounds(); !node.name().empty() || !text.empty())
-            nodes.push_back(JsonObject()
-                                .add("path", jsonString(path))
-                                .add("text", jsonString(text))
-                                .add("box", listOf(std::array{box.x, box.y, box.width, box.height}, number))
-                                .add("enabled", isEnabled(&node) ? "true" : "false")
-                                .text());
+        if (const Rect box = node.worldBounds(); !node.name().empty() || !text.empty()) {
+            JsonObject entry;
+            entry.add("path", jsonString(path))
+                .add("text", jsonString(text))
+                .add("box", listOf(std::array{box.x, box.y, box.width, box.height}, number))
+                .add("enabled", isEnabled(&node) ? "true" : "false");
+            describeFit(node, entry);
+            nodes.push_back(entry.text());
+        }
         describeChildren(node, path + "/", nodes);
     }
 }

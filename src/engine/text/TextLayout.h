@@ -23,7 +23,8 @@ struct TextStyle {
     bool isBold = false;
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
-    // Width 0 means no wrapping; height 0 means wrap and grow. Text too tall for its area shrinks to fit.
+    // Width 0 means no wrapping; height 0 means wrap and grow. Text too tall for its area, or with a word too wide for
+    // it, shrinks to fit.
     Size area;
 
     bool operator==(const TextStyle&) const = default;

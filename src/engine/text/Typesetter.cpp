@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <future>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -46,6 +47,8 @@ public:
 
     void setLanguage(const std::string& tag) {
         pango_context_set_language(context_.get(), pango_language_from_string(tag.c_str()));
+        // Korean puts spaces between words and breaks lines only there, never between the syllables of one.
+        keepsWordsWhole_ = tag == "ko";
     }
 
     Owned<PangoLayout> layOut(const std::string& text, const TextStyle& style, float fontSize) const {
@@ -57,9 +60,12 @@ public:
         pango_font_description_set_weight(font.get(), style.isBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_layout_set_font_description(layout.get(), font.get());
 
+        const Owned<char, g_free> valid(g_utf8_make_valid(text.c_str(), -1));
         const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
         pango_attr_list_insert(attributes.get(),
                                pango_attr_line_height_new_absolute(pango_units_from_double(fontSize * kLineHeight)));
+        if (keepsWordsWhole_)
+            keepWordsWhole(valid.get(), attributes.get());
         pango_layout_set_attributes(layout.get(), attributes.get());
 
         constexpr std::array kAlignments{PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
@@ -69,12 +75,32 @@ public:
             pango_layout_set_width(layout.get(), pango_units_from_double(width));
             pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
         }
-        const Owned<char, g_free> valid(g_utf8_make_valid(text.c_str(), -1));
         pango_layout_set_text(layout.get(), valid.get(), -1);
         return layout;
     }
 
 private:
+    // Forbids breaks inside each run of characters between spaces. A word wider than its area then makes the text
+    // shrink instead of splitting.
+    static void keepWordsWhole(std::string_view text, PangoAttrList* attributes) {
+        const auto isSpace = [](char c) { return c == ' ' || c == '\n' || c == '\t'; };
+        for (size_t start = 0; start < text.size();) {
+            if (isSpace(text[start])) {
+                ++start;
+                continue;
+            }
+            size_t end = start;
+            while (end < text.size() && !isSpace(text[end]))
+                ++end;
+            PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+            whole->start_index = static_cast<guint>(start);
+            whole->end_index = static_cast<guint>(end);
+            pango_attr_list_insert(attributes, whole);
+            start = end;
+        }
+    }
+
+    bool keepsWordsWhole_ = false;
     Owned<PangoFontMap> map_;
     Owned<PangoContext> context_;
 };
@@ -105,7 +131,9 @@ typesetter::Setting set(const std::string& text, const TextStyle& style) {
     PangoRectangle ink, lines;
     for (;; fontSize *= kShrinkStep) {
         pango_layout_get_extents(fonts().layOut(text, style, fontSize).get(), &ink, &lines);
-        if (style.area.height <= 0 || points(lines.height) <= style.area.height || fontSize <= kSmallestFontSize)
+        const bool isTooTall = style.area.height > 0 && points(lines.height) > style.area.height;
+        const bool isTooWide = style.area.width > 0 && points(lines.width) > style.area.width - 2 * outline + 0.5f;
+        if ((!isTooTall && !isTooWide) || fontSize <= kSmallestFontSize)
             break;
     }
     const float height = points(lines.height) + 2 * outline;

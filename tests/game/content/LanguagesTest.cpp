@@ -1,4 +1,9 @@
+#include "data/LanguageManager.h"
+#include "engine/text/Typesetter.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "game/support/GameTest.h"
+#include "ui/UIManager.h"
 
 #include <rapidjson/document.h>
 
@@ -43,6 +48,43 @@ TEST_F(LanguagesTest, EveryLanguageHasTheKeysAndConversionsOfEnglish) {
         }
         EXPECT_THAT(texts, testing::IsEmpty()) << code << " has keys that English lacks";
     }
+}
+
+// A text drawn at less than this share of its size no longer reads as the same kind of text as its neighbours.
+constexpr float kLeastFit = 0.7f;
+
+// How far the texts that a screen's description gives shrink to fit. A button's title may take this share of it.
+void expectTextsFit(const engine::Node& node, const std::string& where) {
+    using namespace engine;
+    constexpr float kWidestTitle = 0.86f;
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) {
+        const float fit = typesetter::measure(label->text(), label->style()).fontSize / label->style().size;
+        EXPECT_GE(fit, kLeastFit) << where << ": " << label->text();
+    }
+    if (const auto* button = dynamic_cast<const Button*>(&node); button && !button->title().empty()) {
+        const float width = typesetter::measure(button->title(), button->titleStyle()).size.width;
+        EXPECT_GE(button->size().width * kWidestTitle / width, kLeastFit) << where << ": " << button->title();
+    }
+    for (const auto& child : node.children())
+        expectTextsFit(*child, where + "/" + child->name());
+}
+
+TEST_F(LanguagesTest, EveryScreensOwnTextsFitInEveryLanguage) {
+    launch();
+    for (unsigned language = 0; language < LanguageManager::getCount(); ++language) {
+        LanguageManager::_singleton->setCurrent(language);
+        for (const char* scene :
+             {"Ally",       "Common", "DailyReward",     "Dialog",      "Equip",     "Game",     "Inventory",
+              "LuckyWheel", "Main",   "OnlineReward",    "Pause",       "PowerUp",   "Quest",    "RateDialog",
+              "Result",     "SaveMe", "SelectCharacter", "SelectStage", "SellEquip", "Settings", "Shop",
+              "ShopPopup",  "Skill",  "Start",           "WatchAds"}) {
+            const engine::Ref<engine::Node> root = engine::make<engine::Node>();
+            UIManager::getInstance()->loadScene(scene, root.get());
+            EXPECT_FALSE(root->children().empty()) << scene;
+            expectTextsFit(*root, LanguageManager::_singleton->getName(language) + " " + scene);
+        }
+    }
+    LanguageManager::_singleton->setCurrent(0);
 }
 
 } // namespace
