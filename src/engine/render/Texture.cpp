@@ -58,11 +58,12 @@ Texture::Placement Texture::placeReduced(const Rect& part, int halvings) const {
     const PixelRect source{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.width),
                            static_cast<int>(part.height)};
     std::unique_ptr<PageSpot>& copy = residence_->reduced[{source, halvings}];
-    if (!copy) {
+    // A copy that joined a large picture's page went with it.
+    if (!copy || copy->isLost()) {
         Pixels pixels = residence_->spot->readBack(source);
         for (int i = 0; i < halvings; ++i)
             pixels = pixels.halved();
-        copy = TexturePages::current()->store(pixels);
+        copy = TexturePages::current()->store(pixels, residence_->spot.get());
     }
     const float scale = 1.0f / static_cast<float>(1 << halvings);
     return {copy->textureName(), copy->toPage() * Transform{scale, 0, 0, scale, -part.x * scale, -part.y * scale}};
