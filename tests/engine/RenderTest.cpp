@@ -72,21 +72,6 @@ TEST_F(Render, ShrunkenArtIsAveraged) {
         EXPECT_THAT(at(x, 20), Resembles(Color{64, 64, 64})) << x;
 }
 
-TEST_F(Render, AFigurePartlyShrunkenIsOneDrawCallFromItsSecondFrame) {
-    // Too wide to share a page; shown at a quarter of its size, it is drawn from a shrunken copy.
-    const SpriteFrame wide = picture(2100, 20, [](int x, int y) {
-        return x % 4 ? Color{0, 0, 255} : Color(y * 12, 0, 0);
-    });
-    for (const auto& [y, scale] : {std::pair{0, 0.5f}, {5, 0.2f}, {7, 0.5f}})
-        show<Sprite>({0, static_cast<float>(y)}, wide)->setScale(scale);
-    shoot();
-    EXPECT_EQ(renderer_->statistics().drawCalls, 3);
-    const Pixels first = shot_;
-    shoot();
-    EXPECT_EQ(renderer_->statistics().drawCalls, 1);
-    EXPECT_EQ(shot_.bytes, first.bytes);
-}
-
 TEST_F(Render, NinePatchesKeepTheirEdges) {
     SpriteFrame frame = picture(30, 30, [](int x, int y) { return x < 5 || y < 5 ? kRed : kGreen; });
     frame.border = 8;

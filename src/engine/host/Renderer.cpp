@@ -42,7 +42,6 @@ void Renderer::draw() {
         scene->drawTree(canvas, {});
     runtime().overlay().drawTree(canvas, {});
     drawCalls_ = parts_->painter.paint(parts_->list, surface);
-    parts_->pages.settle();
 }
 
 Pixels Renderer::capture() {
