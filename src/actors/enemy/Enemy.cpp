@@ -171,11 +171,12 @@ void Enemy::attacked(Character* attacker, int attackId, int hitIndex, float fact
     if (world())
         world()->add(newBloodText(std::to_string(hp - hpBefore), kWhite), z());
     const char* skin = Utils::isPercentRate(50) ? "blood-splash-1" : "blood-splash-2";
-    if (bloodSplash) {
-        bloodSplash->play("splash", false);
-        bloodSplash->setSkin(skin);
-        bloodSplash->setY(bodyBox.center().y);
+    if (unplacedSplash) {
+        Node* layer = world() ? world()->child(kHitLayer) : nullptr;
+        bloodSplash = (layer ? layer : static_cast<Node*>(this))->add(std::move(unplacedSplash));
     }
+    if (BloodSplash* splash = bloodSplash.get())
+        splash->show(skin, bodyBox.center().y);
 }
 
 void Enemy::die() {

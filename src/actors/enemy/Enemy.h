@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/Character.h"
+#include "actors/enemy/BloodSplash.h"
 #include "actors/enemy/EnemyType.h"
 
 #include <unordered_map>
@@ -28,9 +29,12 @@ enum class SpawnSide { Keep = -1, Random, RightEdge, LeftEdge, RightOfTarget, Le
 // Whether enemies may make further enemies at the moment. The battle loop keeps it up to date.
 extern bool g_canDynamicBorn;
 
-// Everyone on the other side. Enemies live in a node of their own within the world; what they cast goes into the world.
+// Everyone on the other side. Enemies live in a node of their own within the world; what they cast goes into the world,
+// and their blood splashes into the world's child named kHitLayer. Where the world has none, an enemy wears its own.
 class Enemy : public Character {
 public:
+    static constexpr const char* kHitLayer = "layerHits";
+
     enum class Distance { TooNear, Near, Medium, Far, None };
 
     struct AttackParam {
@@ -124,5 +128,6 @@ private:
     std::string sfxAlias;
     engine::Rect tooNearBox, nearBox, mediumBox, farBox;
     HealthBar* hpBar = nullptr;
-    engine::Skeleton* bloodSplash = nullptr;
+    engine::Ref<BloodSplash> unplacedSplash; // made with the enemy, so that its files are read before the fight
+    engine::Weak<BloodSplash> bloodSplash;   // once placed, at the first hit
 };

@@ -10,7 +10,6 @@
 #include "battle/stages/StageManager.h"
 #include "data/Commons.h"
 #include "data/ConfigManager.h"
-#include "data/SkeletonManager.h"
 #include "services/Utils.h"
 
 #include <cmath>
@@ -85,7 +84,7 @@ bool Enemy::initialize() {
     loadStats(stats);
     loadConfigs(recordOf(type));
     regenerateMana(mana);
-    bloodSplash = add(SkeletonManager::getInstance()->newSkeleton("blood-splash", "blood-splash", 1, false));
+    unplacedSplash = make<BloodSplash>(*this);
     listen(events::kSpeedChanged, [this](void* share) {
         extraSpd = static_cast<int>(*static_cast<const float*>(share) * static_cast<float>(spd));
     });

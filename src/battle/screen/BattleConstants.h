@@ -9,6 +9,7 @@ constexpr int kFollowTag = 1987;
 constexpr float kCameraGlideSpeed = 400;
 constexpr int kFullMeter = 100;
 
-enum WorldDepth { kSceneryDepth, kEnemyDepth, kAllyDepth, kHeroDepth };
+// Hits show above every fighter, where all of them draw together.
+enum WorldDepth { kSceneryDepth, kEnemyDepth, kAllyDepth, kHeroDepth, kHitDepth };
 
 } // namespace battle

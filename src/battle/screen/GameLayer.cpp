@@ -95,6 +95,7 @@ void GameLayer::initWorld() {
     hitSound = fmt::format("hit{:02}.mp3", save().currentCharacter + 1);
     collectibleNode = world->add(make<Node>(), kHeroDepth);
     enemyNode = world->add(make<Node>(), kEnemyDepth);
+    hitNode = named(world->add(make<Node>(), kHitDepth), Enemy::kHitLayer);
     cameraTarget = add(make<Node>());
     cameraTarget->setPosition(hero->position());
     newFollowAction(0, windowSize().width + kOpeningScroll);

@@ -134,7 +134,7 @@ private:
     void saveMe();
     void setEnded(bool hasEnded);
 
-    engine::Node *world = nullptr, *hud = nullptr, *enemyNode = nullptr, *cameraTarget = nullptr;
+    engine::Node *world = nullptr, *hud = nullptr, *enemyNode = nullptr, *hitNode = nullptr, *cameraTarget = nullptr;
     engine::Skeleton *leftPortal = nullptr, *rightPortal = nullptr; // null on defense stages
     float cameraOffset = 0;
     std::string zoneMusic, hitSound;

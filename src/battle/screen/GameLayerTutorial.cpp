@@ -123,6 +123,6 @@ void GameLayer::clearFocus() {
 }
 
 void GameLayer::freezeActors(bool frozen) {
-    for (Node* node : {static_cast<Node*>(hero), enemyNode})
+    for (Node* node : {static_cast<Node*>(hero), enemyNode, hitNode})
         frozen ? node->exit() : node->enter();
 }

@@ -57,12 +57,18 @@ Texture::Placement Texture::placeReduced(const Rect& part, int halvings) const {
         return whole;
     const PixelRect source{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.width),
                            static_cast<int>(part.height)};
-    std::unique_ptr<PageSpot>& copy = residence_->reduced[{source, halvings}];
+    const std::pair key{source, halvings};
+    std::unique_ptr<PageSpot>& copy = residence_->reduced[key];
     if (!copy) {
         Pixels pixels = residence_->spot->readBack(source);
         for (int i = 0; i < halvings; ++i)
             pixels = pixels.halved();
         copy = TexturePages::current()->store(pixels);
+        // A copy that cannot be stored leaves the picture itself to serve, if less smoothly.
+        if (!copy) {
+            residence_->reduced.erase(key);
+            return whole;
+        }
     }
     const float scale = 1.0f / static_cast<float>(1 << halvings);
     return {copy->textureName(), copy->toPage() * Transform{scale, 0, 0, scale, -part.x * scale, -part.y * scale}};

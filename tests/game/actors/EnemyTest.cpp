@@ -5,11 +5,35 @@
 #include "actors/enemy/EnemyStates.h"
 #include "battle/stages/StageManager.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Pixels.h"
+#include "engine/widgets/BitmapLabel.h"
 #include "services/Utils.h"
 
 using namespace testing;
 using enum EnemyType;
 using EnemyTest = Arena;
+
+namespace {
+
+// What a frame shows over black, in surface pixels from the top left; of no size when it shows nothing.
+engine::PixelRect drawnArea(playtest::Session& session) {
+    const std::string file = engine::files::writableDirectory() + "frame.png";
+    session.shot(file);
+    const engine::Pixels frame = engine::png::read(file);
+    int left = frame.width, right = -1, top = frame.height, bottom = -1;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x)
+            if (const uint8_t* pixel = frame.at(x, y); pixel[0] || pixel[1] || pixel[2]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return right < 0 ? engine::PixelRect{} : engine::PixelRect{left, top, right + 1 - left, bottom + 1 - top};
+}
+
+} // namespace
 
 TEST_F(EnemyTest, StatsAndRewardsFollowLevelAndDifficulty) {
     const auto sheet = [](EnemyType type, int level) {
@@ -333,4 +357,47 @@ TEST_F(EnemyTest, EveryKindRunsThroughItsStates) {
         }
         EXPECT_THAT(seen, IsSupersetOf(wanted));
     }
+}
+
+// The arena's figures are bare boxes, so a frame shows nothing but the splash.
+TEST_F(EnemyTest, ItsSplashDrawsElsewhereYetMovesAndTurnsWithItThenOutlivesItOnlyToFinish) {
+    engine::Node* hits = world->add(engine::make<engine::Node>(), 1);
+    hits->setName(Enemy::kHitLayer);
+    const auto struck = [&] {
+        Enemy& enemy = addEnemy(Rat);
+        EXPECT_TRUE(strike(enemy, 100));
+        EXPECT_EQ(hits->children().size(), 1u);
+        return &enemy;
+    };
+
+    Enemy& enemy = *struck();
+    for (const engine::Ref<engine::Node>& child : world->children())
+        if (dynamic_cast<engine::BitmapLabel*>(child.get()))
+            child->removeFromParent(); // the damage number
+    engine::runtime().step(0.1f);      // into the burst
+    enemy.setPosition({400, 100});
+    const engine::PixelRect first = drawnArea(session);
+    ASSERT_GT(first.width, 0);
+    enemy.setX(700); // knocked back
+    const engine::PixelRect moved = drawnArea(session);
+    EXPECT_EQ(moved, (engine::PixelRect{first.x + 300, first.y, first.width, first.height}));
+    enemy.setFacingLeft(!enemy.isFacingLeft());
+    const engine::PixelRect turned = drawnArea(session);
+    EXPECT_NEAR(turned.x + turned.width, 2 * 700 - moved.x, 2);
+    EXPECT_EQ(turned.y, moved.y);
+
+    // Gone mid-burst: the burst stays where the enemy was, and goes when it is over.
+    clearEnemies();
+    EXPECT_EQ(drawnArea(session), turned);
+    wait(0.5f);
+    EXPECT_TRUE(hits->children().empty());
+    EXPECT_EQ(drawnArea(session).width, 0);
+
+    // Gone after it: the splash goes at once.
+    struck();
+    wait(0.5f);
+    EXPECT_EQ(hits->children().size(), 1u);
+    clearEnemies();
+    step();
+    EXPECT_TRUE(hits->children().empty());
 }
