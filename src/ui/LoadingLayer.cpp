@@ -3,6 +3,7 @@
 #include "battle/stages/StageManager.h"
 #include "data/Commons.h"
 #include "data/SaveManager.h"
+#include "data/SkeletonManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Runtime.h"
 #include "engine/files/Files.h"
@@ -11,6 +12,9 @@
 #include "services/SoundUtils.h"
 #include "services/Utils.h"
 
+#include <array>
+#include <map>
+#include <set>
 #include <utility>
 
 using namespace engine;
@@ -33,6 +37,22 @@ const std::vector<Names> zoneImageLists{{"zone-1", "monsters-1", "harpy"},
                                         {"zone-3", "monsters-3", "necromaner", "magic-orb"},
                                         {"zone-4", "monsters-4", "spider-queen", "lamia"},
                                         {"zone-5", "monsters-5", "giant-demon"}};
+// What fighters bring on in the middle of a fight: figures with an atlas of their own name, and loose pictures. Read
+// now, they cannot stall the frame that first shows them.
+struct Extras {
+    Names figures, pictures;
+};
+const std::map<PlayerType, Extras> heroExtras{
+    {PlayerType::Swordman, {.figures = {"swordman-special"}}},
+    {PlayerType::Mage, {.figures = {"mage-skill-3", "mage-skill-4", "mage-special"}, .pictures = {"mage-bullet"}}},
+    {PlayerType::Archer, {.pictures = {"archer-arrow"}}}};
+const std::map<EnemyType, Extras> enemyExtras{
+    {EnemyType::DemonFace, {.figures = {"demon-face-fire"}}},
+    {EnemyType::Harpy, {.figures = {"harpy-special"}}},
+    {EnemyType::Fenrir, {.figures = {"fenrir-special"}}},
+    {EnemyType::SpiderQueen, {.figures = {"spider-special-1", "spider-special-3"}}},
+    {EnemyType::GiantDemon, {.figures = {"giant-demon-stone"}}}};
+const Names battleIcons{"buff-armor", "buff-damage", "buff-protect", "buff-slow", "buff-burn"};
 
 struct ResourceLists {
     Names menuImageList, gameImageList;
@@ -47,6 +67,35 @@ struct ResourceLists {
                     list->push_back(name.toString());
     }
 };
+
+std::set<EnemyType> enemyKindsOfCurrentStage() {
+    const StageManager& manager = stages();
+    const bool isListed =
+        manager.zoneIndex < manager.zones.size() && manager.stageIndex < manager.getCurrentZone().stages.size();
+    return manager.isTutorial || isListed ? manager.getCurrentStage().enemyKinds() : std::set<EnemyType>{};
+}
+
+// The birds, stars and such that fly past now and then.
+Names sceneryFiguresOfCurrentZone() {
+    Names figures;
+    if (stages().zoneIndex < stages().zones.size())
+        for (const ValueDict& object : stages().getCurrentZone().animObjects)
+            if (object.contains("anim"))
+                figures.push_back(Utils::getString(object, "name"));
+    return figures;
+}
+
+// The screen's own pictures stay for the whole run, decoded the first time that a renderer can, so that the screen
+// shows at once whenever it comes.
+void keepOwnPictures() {
+    constexpr std::array kFiles{"loading.png", "loading-caption.png"};
+    static std::vector<std::shared_ptr<Texture>> kept;
+    for (const char* file : kFiles) {
+        if (kept.size() < kFiles.size())
+            kept.push_back(textures::get(file));
+        textures::loadAsync(file, {});
+    }
+}
 
 const ResourceLists& resources() {
     static const ResourceLists lists;
@@ -76,12 +125,19 @@ bool LoadingLayer::init() {
 }
 
 void LoadingLayer::update(float /*dt*/) {
+    // The screen this one replaced goes at the end of the frame that brought this one; purged earlier, its pictures
+    // would stay in memory beside the new ones.
+    if (!hasSeenAFrameEnd_) {
+        hasSeenAFrameEnd_ = true;
+        return;
+    }
     switch (std::exchange(phase_, Phase::Idle)) {
     case Phase::LoadImages:
+        sheets::purge(); // first, since its frames hold textures
         textures::purge();
-        sheets::purge();
+        keepOwnPictures();
         listImages();
-        return loadNextImage();
+        return loadImages();
     case Phase::LoadSounds: return loadSounds();
     case Phase::Finish: return onDone_ ? onDone_() : void();
     case Phase::Idle: return;
@@ -90,30 +146,60 @@ void LoadingLayer::update(float /*dt*/) {
 
 void LoadingLayer::listImages() {
     images_ = type_ == LoadingType::Game ? resources().gameImageList : resources().menuImageList;
+    figures_.clear();
     if (type_ == LoadingType::Game) {
+        const auto addAll = [this](const Names& names) { std::ranges::copy(names, std::back_inserter(images_)); };
+        const auto addExtras = [&](const Extras& extras) {
+            addAll(extras.figures);
+            addAll(extras.pictures);
+            std::ranges::copy(extras.figures, std::back_inserter(figures_));
+        };
         if (stages().zoneIndex < zoneImageLists.size())
-            std::ranges::copy(zoneImageLists[stages().zoneIndex], std::back_inserter(images_));
-        images_.push_back(Commons::getPlayerName(save().currentPlayerType()));
+            addAll(zoneImageLists[stages().zoneIndex]);
+        const PlayerType hero = save().currentPlayerType();
+        images_.push_back(Commons::getPlayerName(hero));
         if (const int ally = save().getInt(SaveKey::SelectedAlly); ally != kNoAlly)
             images_.push_back(Commons::getAllyName(allyTypeOf(ally)));
+        if (const auto extras = heroExtras.find(hero); extras != heroExtras.end())
+            addExtras(extras->second);
+        for (const EnemyType kind : enemyKindsOfCurrentStage())
+            if (const auto extras = enemyExtras.find(kind); extras != enemyExtras.end())
+                addExtras(extras->second);
+        addExtras({.figures = sceneryFiguresOfCurrentZone(), .pictures = battleIcons});
     }
     std::ranges::for_each(images_, Utils::getFileName);
 }
 
-void LoadingLayer::loadNextImage() {
-    if (imagesLoaded_ == images_.size()) {
-        phase_ = Phase::LoadSounds;
-        std::ranges::for_each(commonFramePlists, sheets::load);
-        std::ranges::for_each(type_ == LoadingType::Game ? gameFramePlists : menuFramePlists, sheets::load);
-        return;
-    }
-    textures::loadAsync(images_[imagesLoaded_], [self = Weak(this)] {
-        if (!self)
-            return;
-        self->progress =
-            kImagesShare * static_cast<float>(++self->imagesLoaded_) / static_cast<float>(self->images_.size());
-        self->loadNextImage();
-    });
+// Every picture decodes at once, the largest first since it takes longest, and the list is done when the last has
+// come in.
+void LoadingLayer::loadImages() {
+    if (images_.empty())
+        return finishImages();
+    const auto area = [](const std::string& image) {
+        const auto texture = image.empty() ? nullptr : textures::get(image);
+        return texture ? texture->pixelSize().width * texture->pixelSize().height : 0;
+    };
+    std::vector<std::pair<float, const std::string*>> bySize;
+    for (const std::string& image : images_)
+        bySize.emplace_back(area(image), &image);
+    std::ranges::stable_sort(bySize, std::greater{}, &std::pair<float, const std::string*>::first);
+    for (const auto& [size, image] : bySize)
+        textures::loadAsync(*image, [self = Weak(this)] {
+            if (!self)
+                return;
+            const size_t loaded = ++self->imagesLoaded_;
+            self->progress = kImagesShare * static_cast<float>(loaded) / static_cast<float>(self->images_.size());
+            if (loaded == self->images_.size())
+                self->finishImages();
+        });
+}
+
+void LoadingLayer::finishImages() {
+    phase_ = Phase::LoadSounds;
+    std::ranges::for_each(commonFramePlists, sheets::load);
+    std::ranges::for_each(type_ == LoadingType::Game ? gameFramePlists : menuFramePlists, sheets::load);
+    for (const std::string& figure : figures_)
+        SkeletonManager::getInstance()->newSkeleton(figure, figure, 1, false); // the files stay read
 }
 
 void LoadingLayer::loadSounds() {

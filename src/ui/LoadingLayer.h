@@ -23,12 +23,15 @@ public:
 
 private:
     void listImages();
-    void loadNextImage();
+    void loadImages();
+    void finishImages();
     void loadSounds();
 
     LoadingType type_;
     std::function<void()> onDone_;
     Phase phase_ = Phase::LoadImages;
     std::vector<std::string> images_;
+    std::vector<std::string> figures_; // read once their pictures are in
     size_t imagesLoaded_ = 0;
+    bool hasSeenAFrameEnd_ = false;
 };

@@ -65,6 +65,38 @@ TEST_F(RenderAssets, BackgroundLoadsCompleteLaterEvenWhenTheyFail) {
     EXPECT_GT(renderer_->statistics().textureBytes, 0u);
 }
 
+TEST_F(RenderAssets, ManyBackgroundLoadsCompleteTogetherAndAPurgeGivesTheirMemoryBack) {
+    shoot();
+    // More than there are decoders, more than may wait to be placed at once, and each large enough for a page of its
+    // own.
+    constexpr int kPictures = 12, kSide = 1200;
+    const Pixels large = painted(kSide, kSide, [](int, int) { return kBlue; });
+    for (int i = 0; i < kPictures; ++i)
+        png::write(pathOf("p" + std::to_string(i) + ".png"), large);
+    const Sprite* shown = show<Sprite>({0, 0}, imageFile("page.png"));
+    for (const bool isDeterministic : {false, true}) {
+        runtime_.setDeterministic(isDeterministic);
+        int completed = 0;
+        for (int i = 0; i < kPictures; ++i)
+            textures::loadAsync("p" + std::to_string(i) + ".png", [&] { ++completed; });
+        runtime_.step(0);
+        if (isDeterministic) {
+            EXPECT_EQ(completed, kPictures) << "a deterministic run waits for them all in the next frame";
+        }
+        for (int frame = 0; frame < 5000 && completed < kPictures; ++frame) {
+            runtime_.step(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(completed, kPictures);
+        const size_t loaded = renderer_->statistics().textureBytes;
+        textures::purge();
+        EXPECT_LT(renderer_->statistics().textureBytes, loaded);
+        shoot();
+        EXPECT_THAT(at(4, 8), Resembles(kRed)) << "what is on show stays";
+    }
+    EXPECT_TRUE(shown->frame().texture->place().page);
+}
+
 TEST_F(RenderAssets, BitmapTextAdvancesAndSkipsUnknownGlyphs) {
     write("digit.fnt", font());
     EXPECT_EQ(show<BitmapLabel>({0, 0}, "1?1", "digit.fnt")->size(), (Size{40, 16}));

@@ -39,14 +39,7 @@ T* existing(T* actor, const char* what) {
 
 // Making one of each kind now reads its files, so that none stalls the fight when it first appears.
 void warmUp(const Stage& stage) {
-    std::set<EnemyType> kinds;
-    if (stage.bossIndex >= 0)
-        kinds.insert(static_cast<EnemyType>(stage.bossIndex));
-    for (const std::vector<Wave>& waves : stage.fightPoints)
-        for (const Wave& wave : waves)
-            for (const EnemyParam& entry : wave.enemies)
-                kinds.insert(entry.type);
-    for (const EnemyType kind : kinds)
+    for (const EnemyType kind : stage.enemyKinds())
         Enemy::create(kind, 0, 0, false);
 }
 

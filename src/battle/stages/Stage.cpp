@@ -17,6 +17,17 @@ int Stage::getWaveCount(size_t fightPoint) const {
     return fightPoint < fightPoints.size() ? static_cast<int>(fightPoints[fightPoint].size()) : 0;
 }
 
+std::set<EnemyType> Stage::enemyKinds() const {
+    std::set<EnemyType> kinds;
+    if (bossIndex >= 0)
+        kinds.insert(static_cast<EnemyType>(bossIndex));
+    for (const std::vector<Wave>& waves : fightPoints)
+        for (const Wave& wave : waves)
+            for (const EnemyParam& entry : wave.enemies)
+                kinds.insert(entry.type);
+    return kinds;
+}
+
 int Stage::getTotalWave() const {
     int total = 0;
     for (size_t fightPoint = 0; fightPoint < fightPoints.size(); ++fightPoint)

@@ -2,6 +2,7 @@
 
 #include "actors/enemy/EnemyType.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ enum class StageType { Normal, Defense, LastWaveBoss, BossFight };
 struct Stage {
     int getWaveCount(size_t fightPoint) const;
     int getTotalWave() const;
+    // The boss and every kind that a wave brings.
+    std::set<EnemyType> enemyKinds() const;
 
     StageType type = StageType::Normal;
     int defenseHp = 0;

@@ -1,18 +1,43 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/BoundedWorkers.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Runtime.h"
 #include "engine/files/Files.h"
 #include "engine/render/OpacityMap.h"
 #include "engine/render/TexturePages.h"
 
+#include <algorithm>
 #include <future>
 #include <map>
+#include <thread>
 
 namespace engine {
 
+namespace {
+
+// What a decoder hands the main thread, which then only has to upload it.
+struct Decoded {
+    Pixels pixels;
+    OpacityMap opacity;
+    BoundedWorkers::Share share;
+};
+
+// A few threads: enough that, of a screen's pictures, only the largest is waited for, and few enough to leave cores
+// to the game. Pictures decoded and not yet uploaded take memory beside what is already on the pages, so only so much
+// of them may wait at a time.
+BoundedWorkers& decoders() {
+    constexpr unsigned kMostThreads = 4;
+    constexpr size_t kWaitingBytes = size_t{64} << 20;
+    static BoundedWorkers pool(std::clamp(std::thread::hardware_concurrency(), 2u, kMostThreads + 1) - 1,
+                               kWaitingBytes);
+    return pool;
+}
+
+} // namespace
+
 struct Texture::Residence {
-    std::future<Pixels> decoding;
+    std::future<Decoded> decoding;
     std::unique_ptr<PageSpot> spot;
     std::map<std::pair<PixelRect, int>, std::unique_ptr<PageSpot>> reduced;
     OpacityMap opacity;
@@ -28,8 +53,25 @@ Texture::Texture(Size pixelSize, float pixelsPerPoint, Source source, float bord
 Texture::~Texture() = default;
 
 void Texture::startDecoding() {
-    if (residence_->needsPixels() && !residence_->decoding.valid())
-        residence_->decoding = std::async(std::launch::async, source_);
+    if (!residence_->needsPixels() || residence_->decoding.valid())
+        return;
+    const auto promise = std::make_shared<std::promise<Decoded>>();
+    residence_->decoding = promise->get_future();
+    const auto bytes = static_cast<size_t>(pixelSize_.width * pixelSize_.height) * Pixels::kChannels;
+    decoders().add(bytes, [source = source_, promise](BoundedWorkers::Share share) {
+        try {
+            Pixels pixels = source();
+            OpacityMap opacity(pixels);
+            promise->set_value({std::move(pixels), std::move(opacity), std::move(share)});
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
+}
+
+void Texture::awaitDecoding() const {
+    if (residence_->decoding.valid())
+        residence_->decoding.wait();
 }
 
 bool Texture::isDecoding() const {
@@ -40,10 +82,18 @@ bool Texture::isDecoding() const {
 Texture::Placement Texture::place() const {
     Residence& home = *residence_;
     if (home.needsPixels()) {
-        const Pixels pixels = home.decoding.valid() ? home.decoding.get() : source_();
+        Decoded decoded;
+        // Waiting for a decoder could mean waiting for pictures that only this thread can take off their hands.
+        if (home.decoding.valid() && !isDecoding()) {
+            decoded = home.decoding.get();
+        } else {
+            home.decoding = {};
+            decoded.pixels = source_();
+            decoded.opacity = OpacityMap(decoded.pixels);
+        }
         home.reduced.clear();
-        home.spot = TexturePages::current()->store(pixels);
-        home.opacity = OpacityMap(pixels);
+        home.spot = TexturePages::current()->store(decoded.pixels);
+        home.opacity = std::move(decoded.opacity);
         home.isBroken = !home.spot;
     }
     return home.isBroken ? Placement{} : Placement{home.spot->textureName(), home.spot->toPage()};
@@ -107,6 +157,9 @@ void finishWhenDecoded(const std::shared_ptr<Texture>& texture, std::function<vo
     post([texture, done = std::move(done)] {
         if (texture && texture->isDecoding() && !runtime().isDeterministic())
             return finishWhenDecoded(texture, done);
+        // Safe, since the pictures are taken in the order that they were handed to the decoders.
+        if (texture)
+            texture->awaitDecoding();
         if (texture && TexturePages::current())
             texture->place();
         if (done)
@@ -147,6 +200,9 @@ void purge() {
     for (auto& [path, entry] : cache())
         entry.kept = nullptr;
     std::erase_if(cache(), [](const auto& named) { return named.second.alive.expired(); });
+    // At once rather than at the next drawing, so that whatever loads next finds the memory free.
+    if (TexturePages* pages = TexturePages::current())
+        pages->dropEmptyPages();
 }
 
 } // namespace textures

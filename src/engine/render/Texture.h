@@ -34,6 +34,9 @@ public:
     // The rest needs a renderer. The source must be safe to call from another thread for this one.
     void startDecoding();
     bool isDecoding() const;
+    // Blocks. Pictures are handed to the decoders in the order asked for, and may wait for room behind those decoded
+    // but not yet placed: await them in that order. Placing a picture still decoding decodes it again here instead.
+    void awaitDecoding() const;
     Placement place() const;
     // A copy of one part, halved so many times: plain filtering sparkles on art shown at under half its size.
     Placement placeReduced(const Rect& part, int halvings) const;
@@ -58,6 +61,7 @@ std::shared_ptr<Texture> get(const std::string& file);
 void loadAsync(const std::string& file, std::function<void()> done);
 // Frees the texture as soon as no node shows it.
 void release(const std::string& file);
+// Releases every texture, and gives back at once the video memory of those that no node shows.
 void purge();
 
 } // namespace textures

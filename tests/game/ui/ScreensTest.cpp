@@ -1,4 +1,7 @@
+#include "data/SaveManager.h"
+#include "engine/core/Diagnostics.h"
 #include "game/support/GameTest.h"
+#include "playtest/Script.h"
 #include "ui/DialogLayer.h"
 #include "ui/LoadingLayer.h"
 #include "ui/UIManager.h"
@@ -57,9 +60,13 @@ TEST_F(Screens, OnlyTheTopOneRunsAndDialogsCloseBeforeTheyCallBack) {
 TEST_F(Screens, LoadingCallsBackOnceAndNotAfterItHasGone) {
     launch();
     int abandoned = 0, finished = 0;
-    for (int frames = 1; frames < 10; ++frames) {
-        layers().setLayer(LoadingLayer::create(LoadingType::Game, [&] { ++abandoned; }));
+    // Replaced after ever more frames, the last time with nothing left but the callback.
+    for (int frames = 1; frames < 100; ++frames) {
+        const Ref<LoadingLayer> loading = LoadingLayer::create(LoadingType::Game, [&] { ++abandoned; });
+        layers().setLayer(loading);
         session.step(frames);
+        if (loading->progress == 1)
+            break;
     }
     const Ref<LoadingLayer> last = LoadingLayer::create(LoadingType::Menu, [&] { ++finished; });
     layers().setLayer(last);
@@ -67,6 +74,18 @@ TEST_F(Screens, LoadingCallsBackOnceAndNotAfterItHasGone) {
     EXPECT_EQ(abandoned, 0);
     EXPECT_EQ(finished, 1);
     EXPECT_FLOAT_EQ(last->progress, 1);
+}
+
+// Every hero with every zone's boss stage, which brings on most kinds: what a battle reads ahead must all be there.
+TEST_F(Screens, LoadingABattleFindsEverythingItReadsAhead) {
+    launch();
+    save().setInt(SaveKey::SelectedAlly, 0);
+    for (int hero = 0; hero < kPlayerTypeCount; ++hero) {
+        save().setInt(SaveKey::SelectedCharacter, hero);
+        for (int zone = 0; zone < 5; ++zone)
+            playtest::play(session, "battle " + std::to_string(zone) + " 9 0");
+    }
+    EXPECT_THAT(missingAssets(), testing::IsEmpty());
 }
 
 } // namespace
