@@ -52,7 +52,9 @@ const std::map<EnemyType, Extras> enemyExtras{
     {EnemyType::Fenrir, {.figures = {"fenrir-special"}}},
     {EnemyType::SpiderQueen, {.figures = {"spider-special-1", "spider-special-3"}}},
     {EnemyType::GiantDemon, {.figures = {"giant-demon-stone"}}}};
-const Names battleIcons{"buff-armor", "buff-damage", "buff-protect", "buff-slow", "buff-burn"};
+// Status icons, and the health bar of a boss, which comes on mid-fight.
+const Names battlePictures{"buff-armor", "buff-damage",  "buff-protect", "buff-slow",
+                           "buff-burn",  "hp-bar-frame", "hp-bar-pink"};
 
 struct ResourceLists {
     Names menuImageList, gameImageList;
@@ -165,7 +167,7 @@ void LoadingLayer::listImages() {
         for (const EnemyType kind : enemyKindsOfCurrentStage())
             if (const auto extras = enemyExtras.find(kind); extras != enemyExtras.end())
                 addExtras(extras->second);
-        addExtras({.figures = sceneryFiguresOfCurrentZone(), .pictures = battleIcons});
+        addExtras({.figures = sceneryFiguresOfCurrentZone(), .pictures = battlePictures});
     }
     std::ranges::for_each(images_, Utils::getFileName);
 }

@@ -18,6 +18,8 @@ class Boss : public Enemy {
 public:
     enum class Aim { AtTarget, AsFacing };
 
+    // Its kinds are 0 to attackCount() - 1.
+    int attackCount() const { return static_cast<int>(attacks.size()); }
     // False when the attack needs another distance.
     virtual bool startAttack(int kind, Aim aim = Aim::AtTarget);
     // Makes it the current attack, and sets off whatever it casts.

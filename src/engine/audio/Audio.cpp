@@ -6,6 +6,7 @@
 #include "engine/files/Files.h"
 
 #include <map>
+#include <set>
 
 namespace engine::audio {
 
@@ -24,6 +25,9 @@ struct Sound {
 std::optional<Speaker> speaker;
 std::map<Id, Sound> sounds;
 std::map<std::string, Samples> cache; // by path; empty samples stand for a broken file, which is reported once
+// Without a device nothing is decoded; these are the paths that would have been, so that such a run counts the same
+// reads as one with a device.
+std::set<std::string> unheard;
 Id nextId = 0, musicId = kNone;
 
 std::string locate(const std::string& file) {
@@ -33,11 +37,17 @@ std::string locate(const std::string& file) {
     return path;
 }
 
+void decodeUnheard(const std::string& path) {
+    if (unheard.insert(path).second)
+        noteRead("sound", path);
+}
+
 void reportBroken(const std::string& path) {
     logError("Cannot play " + path + ": it is not a valid MP3 file");
 }
 
 Samples decode(const std::string& path) {
+    noteRead("sound", path);
     return std::make_shared<const std::vector<int16_t>>(Decoder(path, Decoder::Channels::Mono).readAll());
 }
 
@@ -87,6 +97,8 @@ bool open() {
         stopAllExcept(kNone); // the new mixer would never finish them
         if (!speaker.emplace().isOpen())
             speaker.reset();
+        else
+            unheard.clear();
     }
     return speaker.has_value();
 }
@@ -102,14 +114,17 @@ void shutDown() {
     speaker.reset();
     sounds.clear();
     cache.clear();
+    unheard.clear();
 }
 
 Id playEffect(const std::string& file, float volume) {
     const std::string path = locate(file);
     if (path.empty())
         return kNone;
-    if (!speaker)
+    if (!speaker) {
+        decodeUnheard(path);
         return begin(false);
+    }
     if (!remember(path, cache.contains(path) ? nullptr : decode(path)))
         return kNone;
     const Id id = begin(false);
@@ -174,6 +189,8 @@ void preload(const std::string& file, std::function<void(bool succeeded)> done) 
         done = [](bool) {};
     const std::string path = locate(file);
     const auto cached = cache.find(path);
+    if (!path.empty() && !speaker)
+        decodeUnheard(path);
     if (path.empty() || !speaker || cached != cache.end()) {
         const bool succeeded = !path.empty() && (cached == cache.end() || !cached->second->empty());
         post([done = std::move(done), succeeded] { done(succeeded); });
@@ -186,6 +203,7 @@ void preload(const std::string& file, std::function<void(bool succeeded)> done) 
 
 void uncache(const std::string& file) {
     cache.erase(files::resolve(file));
+    unheard.erase(files::resolve(file));
 }
 
 } // namespace engine::audio

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,14 @@ void logDebug(std::string_view tag, std::string_view message);
 void noteMissing(std::string_view kind, std::string_view name);
 // Everything recorded so far, each as "kind:name".
 std::set<std::string> missingAssets();
+
+// Counts a file read as a whole: a text or figure parsed, a picture opened or decoded, a sound decoded. `kind` is
+// "file", "picture" or "sound". Cheap, and safe from any thread.
+void noteRead(std::string_view kind, std::string_view name);
+// How many files have been read so far.
+size_t filesRead();
+// Of the files read since filesRead() gave `count`, the latest few, each as "kind:name", the oldest first.
+std::vector<std::string> filesReadSince(size_t count);
 
 // A data file that the program cannot go on without is broken. The host shows what() and exits with a failure.
 class DataError : public std::runtime_error {

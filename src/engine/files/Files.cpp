@@ -84,6 +84,7 @@ std::optional<std::string> read(const std::string& name) {
         noteMissing("file", name);
         return std::nullopt;
     }
+    noteRead("file", name);
     std::ostringstream bytes;
     bytes << stream.rdbuf();
     return std::move(bytes).str();

@@ -145,11 +145,15 @@ std::map<std::string, Entry>& cache() {
 }
 
 std::shared_ptr<Texture> open(const std::string& path) {
+    noteRead("picture", path);
     const auto header = png::readHeader(path);
     if (!header)
         return nullptr;
     const Size size{static_cast<float>(header->width), static_cast<float>(header->height)};
-    const auto decode = [path] { return png::read(path); };
+    const auto decode = [path] {
+        noteRead("picture", path);
+        return png::read(path);
+    };
     return std::make_shared<Texture>(size, header->pixelsPerPoint, decode, header->border);
 }
 
