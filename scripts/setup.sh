@@ -1,8 +1,16 @@
 # Shared by ./play and ./check: installs what is missing and builds. Sourced with $root set to the project folder.
 
+# The lists to install from: packages.txt, and those that a developer's script adds (set_up dev-packages.txt).
+package_lists=(packages.txt)
+
+wanted_packages() {
+    local list
+    for list in "${package_lists[@]}"; do grep -v '^\s*\(#\|$\)' "$root/scripts/$list"; done
+}
+
 missing_packages() {
     local wanted installed package
-    wanted=$(grep -v '^\s*\(#\|$\)' "$root/scripts/packages.txt")
+    wanted=$(wanted_packages)
     # shellcheck disable=SC2086
     installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null | sed -n 's/^installed //p' | xargs)
     for package in $wanted; do
@@ -16,7 +24,7 @@ install_packages() {
     if ! command -v apt-get >/dev/null; then
         if [ ! -e "$root/build/build.ninja" ]; then
             echo "There is no apt here. Install your system's equivalents of these Debian packages:" >&2
-            grep -v '^\s*\(#\|$\)' "$root/scripts/packages.txt" | xargs | fold -s >&2
+            wanted_packages | xargs | fold -s >&2
         fi
         return
     fi
@@ -52,7 +60,9 @@ build() {
     cmake --build "$root/$folder" ${1:+--target "$@"}
 }
 
+# set_up [LIST...]: installs what is missing from packages.txt and the given lists, and the npm sources.
 set_up() {
+    package_lists+=("$@")
     install_packages
     install_npm_sources
 }
