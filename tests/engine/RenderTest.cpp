@@ -65,6 +65,33 @@ TEST_F(Render, CutBackdropsLookLikePlainLayers) {
         }
 }
 
+// Scenery that stands still is drawn once onto a page of its own and copied from there, which must not show.
+TEST_F(Render, StillBackdropsAreCopiedExactlyUntilTheyChange) {
+    show<Sprite>({0, 0}, picture(400, 300, [](int x, int y) { return Color{uint8_t(x), uint8_t(y), 90}; }));
+    Sprite* hill = show<Sprite>({-7, 3}, picture(400, 300, [](int x, int y) {
+                                    return y > 100 + x / 3 ? Color{20, 160, 40, uint8_t(128 + x / 4)} : kClear;
+                                }));
+    ColorLayer* front = show<ColorLayer>({300, 200}, kRed);
+    front->setSize({50, 50});
+
+    shoot();
+    const Pixels drawn = shot_;
+    const int drawnCalls = renderer_->statistics().drawCalls;
+    shoot();
+    shoot();
+    EXPECT_EQ(shot_.bytes, drawn.bytes);
+    EXPECT_LT(renderer_->statistics().drawCalls, drawnCalls);
+
+    // What is drawn over the scenery changes at once, and so does the scenery.
+    front->setColor(kGreen);
+    hill->setPosition({40, 3});
+    for (int frame = 0; frame < 3; ++frame) {
+        shoot();
+        EXPECT_THAT(at(310, 210), Resembles(kGreen));
+        EXPECT_THAT(at(20, 50), Resembles(Color{20, 249, 90})) << "where the hill was, frame " << frame;
+    }
+}
+
 TEST_F(Render, ShrunkenArtIsAveraged) {
     show<Sprite>({0, 0}, picture(200, 200, [](int x, int) { return x % 4 ? kBlack : kWhite; }))->setScale(0.2f);
     shoot();

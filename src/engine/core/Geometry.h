@@ -51,6 +51,7 @@ struct Rect {
 struct Transform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+    constexpr bool operator==(const Transform&) const = default;
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // The upright bounds of the mapped rectangle; its size is never negative.
     constexpr Rect apply(const Rect& r) const {

@@ -18,11 +18,6 @@ Rect boundsOf(const Points& points, Position position = {}) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-Rect unionOf(const Rect& a, const Rect& b) {
-    const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
-    return {x, y, std::max(a.right(), b.right()) - x, std::max(a.top(), b.top()) - y};
-}
-
 bool isUprightRectangle(std::span<const Vec2> polygon) {
     if (polygon.size() != 4)
         return false;
@@ -45,6 +40,9 @@ bool DrawList::Batch::touches(const Rect& area) const {
     return bounds.intersects(area) &&
            std::any_of(pieces.rbegin(), pieces.rend(), [&](const Rect& piece) { return piece.intersects(area); });
 }
+
+DrawList::DrawList() = default;
+DrawList::~DrawList() = default;
 
 void DrawList::begin(const Rect& viewport) {
     vertices_.clear();
@@ -86,7 +84,10 @@ void DrawList::pushClip(std::vector<Vec2> polygon, bool isInverted) {
     clips_.push_back(std::move(region));
 }
 
-std::span<const DrawList::Batch> DrawList::finish() {
+std::span<const DrawList::Batch> DrawList::finish(const StillBackdrops& still) {
+    isStillDrawn_ = true;
+    if (still.page)
+        useStillBackdrops(still);
     cutBackdrops();
     auto backdrop = backdrops_.begin();
     for (size_t i = 0; i <= shapes_.size(); ++i) {
@@ -99,14 +100,14 @@ std::span<const DrawList::Batch> DrawList::finish() {
             batch(shape.material, shape.bounds, std::span(vertices_).subspan(shape.firstVertex, shape.vertexCount));
         }
     }
-    return std::span(batches_).first(batchCount_);
+    return batches();
 }
 
 // Nothing of an earlier backdrop is left under a solid cell, so the solid cells of all can go first, together.
 void DrawList::batchBackdrops(std::span<const PlacedBackdrop> neighbours) {
     for (const PlacedBackdrop& backdrop : neighbours) {
         Material unblended = backdrop.material;
-        unblended.isBlended = false;
+        unblended.isBlended = !drawsSolidApart_;
         batch(unblended, backdrop.area, backdrop.solid);
     }
     for (const PlacedBackdrop& backdrop : neighbours)

@@ -5,6 +5,7 @@
 #include "engine/render/OpacityMap.h"
 
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -26,6 +27,20 @@ constexpr Rect overlapOf(const Rect& a, const Rect& b) {
     const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
     return {x, y, std::max(0.0f, std::min(a.right(), b.right()) - x), std::max(0.0f, std::min(a.top(), b.top()) - y)};
 }
+
+// The upright bounds of both.
+constexpr Rect unionOf(const Rect& a, const Rect& b) {
+    const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.right(), b.right()) - x, std::max(a.top(), b.top()) - y};
+}
+
+// A surface-sized texture that the painter keeps from frame to frame. While the backdrops at the bottom of the
+// scene stand still, it holds them drawn together, and the frame copies it instead of blending them anew.
+struct StillBackdrops {
+    unsigned page = 0; // 0 when there is none
+    Size size;
+    unsigned pagesChanged = 0; // how often the texture pages could have begun to show something else
+};
 
 // One frame's drawing, in surface pixels, gathered into as few draw calls and as little overdraw as it allows.
 class DrawList {
@@ -71,6 +86,8 @@ public:
         Transform toPixels, toPage; // surface to texture, and texture to page
         Rect pixels;
         const OpacityMap* opacity;
+
+        bool operator==(const Backdrop&) const = default;
     };
 
     void begin(const Rect& viewport);
@@ -81,9 +98,17 @@ public:
     void popClip() { clip_ = clips_[clip_].parent; }
     const Rect& visibleBox() const { return clips_[clip_].box; }
 
+    DrawList();
+    ~DrawList();
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
+
     // In drawing order; good until the next begin().
-    std::span<const Batch> finish();
+    std::span<const Batch> finish(const StillBackdrops& still = {});
     const ClipRegion& clip(int index) const { return clips_[index]; }
+    // What must first be drawn onto the still backdrops' page, when it no longer shows them; null when it does.
+    const DrawList* stillBackdropsToDraw() const { return isStillDrawn_ ? nullptr : still_.get(); }
+    std::span<const Batch> batches() const { return std::span(batches_).first(batchCount_); }
 
 private:
     struct Shape {
@@ -97,6 +122,7 @@ private:
         std::vector<GpuVertex> solid, blended;
     };
 
+    void useStillBackdrops(const StillBackdrops& still);
     void cutBackdrops();
     void cut(PlacedBackdrop& backdrop);
     void batchBackdrops(std::span<const PlacedBackdrop> neighbours);
@@ -114,6 +140,16 @@ private:
 
     std::vector<Batch> batches_; // kept between frames for their storage
     size_t batchCount_ = 0;
+
+    // The bottom backdrops of the last frame, and those that the still page shows, drawn by `still_`.
+    std::vector<Backdrop> lastBottom_, stillBottom_;
+    StillBackdrops stillPage_;
+    std::unique_ptr<DrawList> still_;
+    // Blending an opaque texel gives the texel, so where a state change costs more than blending, solid cells join
+    // the blended ones.
+    bool drawsSolidApart_ = true;
+    bool isStillDrawn_ = true;
+    std::unique_ptr<OpacityMap> stillOpacity_;
 };
 
 } // namespace engine

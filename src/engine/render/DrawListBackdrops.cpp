@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -29,6 +30,54 @@ void addPiece(std::vector<GpuVertex>& vertices, const DrawList::Backdrop& backdr
 }
 
 } // namespace
+
+// The backdrops at the bottom of a scene are mostly its scenery, which stands still while the camera does: for nine
+// frames in ten in a battle. Once they have stood still for two frames they are drawn onto the still page, and until
+// they change again every frame copies that page in their place, without blending and a texel a pixel.
+void DrawList::useStillBackdrops(const StillBackdrops& still) {
+    const auto firstDrawnOver = std::ranges::find_if(backdrops_, [](const PlacedBackdrop& backdrop) {
+        return backdrop.shapesBefore > 0 || backdrop.material.clip != kUnclipped;
+    });
+    std::vector<Backdrop> bottom(backdrops_.begin(), firstDrawnOver);
+    const bool hasStoodStill = bottom == lastBottom_;
+    lastBottom_ = bottom;
+    // A single picture costs as much copied as drawn.
+    if (!hasStoodStill || bottom.size() < 2)
+        return;
+
+    const Rect screen = clips_[kUnclipped].box;
+    if (bottom != stillBottom_ || still.page != stillPage_.page || still.size != stillPage_.size ||
+        still.pagesChanged != stillPage_.pagesChanged) {
+        if (!still_) {
+            still_ = std::make_unique<DrawList>();
+            still_->drawsSolidApart_ = false; // drawn once, in as few calls as can be
+        }
+        still_->begin(screen);
+        for (const Backdrop& backdrop : bottom)
+            still_->addBackdrop(backdrop);
+        still_->finish();
+        isStillDrawn_ = false;
+        stillBottom_ = std::move(bottom);
+        if (still.size != stillPage_.size)
+            stillOpacity_ = std::make_unique<OpacityMap>(
+                OpacityMap::solid(static_cast<int>(still.size.width), static_cast<int>(still.size.height)));
+        stillPage_ = still;
+    }
+
+    // The page is cleared as the screen is, so that what no backdrop covers is the same on both.
+    Rect covered = stillBottom_.front().area;
+    for (const Backdrop& backdrop : stillBottom_)
+        covered = unionOf(covered, backdrop.area);
+    const Backdrop copy{.material = {.page = still.page},
+                        .color = kWhite,
+                        .area = covered,
+                        .toPixels = {},
+                        .toPage = {1 / still.size.width, 0, 0, 1 / still.size.height, 0, 0},
+                        .pixels = {0, 0, still.size.width, still.size.height},
+                        .opacity = stillOpacity_.get()};
+    backdrops_.erase(backdrops_.begin(), firstDrawnOver);
+    backdrops_.insert(backdrops_.begin(), {copy, 0});
+}
 
 void DrawList::cutBackdrops() {
     const Rect& screen = clips_[kUnclipped].box;

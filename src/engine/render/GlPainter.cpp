@@ -1,5 +1,7 @@
 #include "engine/render/GlPainter.h"
 
+#include "engine/render/TexturePages.h"
+
 #include <GLES3/gl3.h>
 
 #include <cmath>
@@ -94,6 +96,7 @@ GlPainter::GlPainter() {
 }
 
 GlPainter::~GlPainter() {
+    dropStillPage();
     glDeleteBuffers(1, &buffer_);
     std::ranges::for_each(programs_, glDeleteProgram);
 }
@@ -105,14 +108,25 @@ int GlPainter::paint(DrawList& list, Size surface) {
             glUseProgram(program);
             glUniform2f(glGetUniformLocation(program, "surface"), surface.width, surface.height);
         }
+        makeStillPage();
     }
+    const auto batches = list.finish({stillTexture_, surface, TexturePages::timesRoomGivenBack()});
+    drawCalls_ = 0;
+    if (const DrawList* still = list.stillBackdropsToDraw()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, stillFramebuffer_);
+        drawBatches(*still, still->batches());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    drawBatches(list, batches);
+    return drawCalls_;
+}
+
+void GlPainter::drawBatches(const DrawList& list, std::span<const DrawList::Batch> batches) {
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
-
-    drawCalls_ = 0;
     int clip = -1;
-    for (const DrawList::Batch& batch : list.finish()) {
+    for (const DrawList::Batch& batch : batches) {
         const DrawList::Material& material = batch.material;
         if (material.clip != std::exchange(clip, material.clip))
             applyClip(list.clip(clip));
@@ -120,7 +134,30 @@ int GlPainter::paint(DrawList& list, Size surface) {
         glBindTexture(GL_TEXTURE_2D, material.page);
         draw(!material.page ? Flat : material.isGrey ? Grey : Textured, GL_TRIANGLES, batch.vertices);
     }
-    return drawCalls_;
+}
+
+// Copied a texel a pixel, so nearest filtering gives exactly what was drawn, and cheaper.
+void GlPainter::makeStillPage() {
+    dropStillPage();
+    glGenTextures(1, &stillTexture_);
+    glBindTexture(GL_TEXTURE_2D, stillTexture_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, rounded(surface_.width), rounded(surface_.height));
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+    glGenFramebuffers(1, &stillFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, stillFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, stillTexture_, 0);
+    const bool isComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Without one, every frame draws its backdrops itself.
+    if (!isComplete)
+        dropStillPage();
+}
+
+void GlPainter::dropStillPage() {
+    glDeleteFramebuffers(1, &stillFramebuffer_);
+    glDeleteTextures(1, &stillTexture_);
+    stillFramebuffer_ = stillTexture_ = 0;
 }
 
 // Each mask sets its own stencil bit; a pixel passes when it is inside the plain masks and outside the inverted ones.

@@ -19,6 +19,9 @@ public:
 private:
     enum Shader { Flat, Textured, Grey, ShaderCount };
 
+    void drawBatches(const DrawList& list, std::span<const DrawList::Batch> batches);
+    void makeStillPage();
+    void dropStillPage();
     void applyClip(const DrawList::ClipRegion& region);
     void draw(Shader shader, unsigned mode, std::span<const GpuVertex> vertices);
 
@@ -26,6 +29,7 @@ private:
     unsigned buffer_ = 0;
     Size surface_;
     int drawCalls_ = 0;
+    unsigned stillTexture_ = 0, stillFramebuffer_ = 0; // what the still backdrops are drawn onto
 };
 
 } // namespace engine

@@ -36,6 +36,17 @@ OpacityMap::OpacityMap(const Pixels& pixels)
     }
 }
 
+OpacityMap OpacityMap::solid(int width, int height) {
+    OpacityMap map;
+    map.columns_ = (width + kTile - 1) / kTile;
+    map.rows_ = (height + kTile - 1) / kTile;
+    map.counts_.resize(static_cast<size_t>(map.columns_ + 1) * (map.rows_ + 1));
+    for (int row = 0; row <= map.rows_; ++row)
+        for (int column = 0; column <= map.columns_; ++column)
+            map.counts_[row * (map.columns_ + 1) + column] = {row * column, 0};
+    return map;
+}
+
 Opacity OpacityMap::of(int left, int top, int right, int bottom) const {
     if (counts_.empty())
         return Opacity::Mixed;

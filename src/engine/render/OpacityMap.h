@@ -11,6 +11,8 @@ class OpacityMap {
 public:
     OpacityMap() = default; // knows nothing: everything is mixed
     explicit OpacityMap(const Pixels& pixels);
+    // Of a picture opaque all over.
+    static OpacityMap solid(int width, int height);
 
     // Of the pixels from (left, top) to (right, bottom), both included.
     Opacity of(int left, int top, int right, int bottom) const;

@@ -17,6 +17,7 @@ constexpr int kLargestSharedArea = kSharedSide * kSharedSide / 3;
 constexpr int kGutter = 1;
 
 TexturePages* currentPages = nullptr;
+unsigned roomGivenBack = 0;
 
 int cellsFor(int pixels) {
     return (pixels + 2 * kGutter + kCell - 1) / kCell;
@@ -45,7 +46,10 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
-    ~TexturePage() { glDeleteTextures(1, &name); }
+    ~TexturePage() {
+        glDeleteTextures(1, &name);
+        ++roomGivenBack;
+    }
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;
 
@@ -101,6 +105,7 @@ PageSpot::PageSpot(std::weak_ptr<TexturePage> page, PixelRect area) : page_(std:
 PageSpot::~PageSpot() {
     if (const auto page = page_.lock())
         page->setTaken(area_, false);
+    ++roomGivenBack;
 }
 
 Pixels PageSpot::readBack(PixelRect part) const {
@@ -122,6 +127,10 @@ TexturePages::TexturePages() {
 
 TexturePages::~TexturePages() {
     currentPages = nullptr;
+}
+
+unsigned TexturePages::timesRoomGivenBack() {
+    return roomGivenBack;
 }
 
 TexturePages* TexturePages::current() {

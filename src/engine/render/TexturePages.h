@@ -42,6 +42,8 @@ public:
 
     // Null while there is no renderer.
     static TexturePages* current();
+    // Since when a texture coordinate that showed one picture can have begun to show another.
+    static unsigned timesRoomGivenBack();
 
     // Null when the picture is empty or larger than the driver allows.
     std::unique_ptr<PageSpot> store(const Pixels& pixels);
