@@ -115,6 +115,9 @@ int GlPainter::paint(DrawList& list, Size surface) {
     if (const DrawList* still = list.stillBackdropsToDraw()) {
         glBindFramebuffer(GL_FRAMEBUFFER, stillFramebuffer_);
         drawBatches(*still, still->batches());
+        // Left in flight, this drawing keeps the pictures it read, and a software driver then copies every picture
+        // uploaded beside them: some 68 MiB more at once, and more with every battle.
+        glFinish();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     drawBatches(list, batches);
