@@ -106,21 +106,47 @@ void DrawList::cut(PlacedBackdrop& backdrop) {
         return isCovered ? Opacity::Solid : Opacity::Mixed;
     };
 
+    // Runs of cells alike in a row, each grown upwards while the row above has the same run: a software driver
+    // draws one large rectangle much faster than many thin ones.
+    struct Run {
+        Opacity opacity;
+        int start, end;
+        Rect piece;
+        bool goesOn = false; // into the next row
+    };
+    std::vector<Run> open, row;
+    const auto close = [&](const Run& run) {
+        addPiece(run.opacity == Opacity::Solid ? backdrop.solid : backdrop.blended, backdrop, run.piece);
+    };
     const int firstColumn = static_cast<int>(area.x / cellSide_);
     const int endColumn = static_cast<int>(std::ceil(area.right() / cellSide_));
-    for (int row = static_cast<int>(area.y / cellSide_); row * cellSide_ < area.top(); ++row) {
-        Opacity run = Opacity::Empty;
+    for (int y = static_cast<int>(area.y / cellSide_); y * cellSide_ < area.top(); ++y) {
+        row.clear();
+        Opacity kind = Opacity::Empty;
         for (int column = firstColumn, runStart = column; column <= endColumn; ++column) {
-            const Opacity opacity = column < endColumn ? claim(column, row) : Opacity::Empty;
-            if (opacity == run)
+            const Opacity opacity = column < endColumn ? claim(column, y) : Opacity::Empty;
+            if (opacity == kind)
                 continue;
-            if (run != Opacity::Empty)
-                addPiece(run == Opacity::Solid ? backdrop.solid : backdrop.blended, backdrop,
-                         overlapOf(cells(runStart, row, column - runStart), area));
-            run = opacity;
+            if (kind != Opacity::Empty)
+                row.push_back({kind, runStart, column, overlapOf(cells(runStart, y, column - runStart), area)});
+            kind = opacity;
             runStart = column;
         }
+        for (Run& run : row) {
+            const auto below = std::ranges::find_if(open, [&](const Run& other) {
+                return other.opacity == run.opacity && other.start == run.start && other.end == run.end;
+            });
+            if (below != open.end()) {
+                run.piece = unionOf(below->piece, run.piece);
+                below->goesOn = true;
+            }
+        }
+        for (const Run& run : open)
+            if (!run.goesOn)
+                close(run);
+        std::swap(open, row);
     }
+    std::ranges::for_each(open, close);
 }
 
 } // namespace engine

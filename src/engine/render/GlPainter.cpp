@@ -39,6 +39,7 @@ out vec4 result;
 constexpr std::array kFragmentShaders{
     "void main() { result = tint; }",
     "void main() { result = texture(page, uv) * tint; }",
+    "void main() { result = texture(page, uv); }",
     "void main() { vec4 c = texture(page, uv) * tint; result = vec4(vec3(dot(c.rgb, vec3(.3, .59, .11))), c.a); }",
 };
 
@@ -135,8 +136,18 @@ void GlPainter::drawBatches(const DrawList& list, std::span<const DrawList::Batc
             applyClip(list.clip(clip));
         setEnabled(GL_BLEND, material.isBlended);
         glBindTexture(GL_TEXTURE_2D, material.page);
-        draw(!material.page ? Flat : material.isGrey ? Grey : Textured, GL_TRIANGLES, batch.vertices);
+        draw(shaderFor(batch), GL_TRIANGLES, batch.vertices);
     }
+}
+
+// Most pictures are drawn untinted, and multiplying by white costs a software driver a tenth of every pixel.
+GlPainter::Shader GlPainter::shaderFor(const DrawList::Batch& batch) {
+    if (!batch.material.page)
+        return Flat;
+    if (batch.material.isGrey)
+        return Grey;
+    const bool isTinted = std::ranges::any_of(batch.vertices, [](const GpuVertex& v) { return v.color != kWhite; });
+    return isTinted ? Textured : Untinted;
 }
 
 // Copied a texel a pixel, so nearest filtering gives exactly what was drawn, and cheaper.

@@ -17,7 +17,9 @@ public:
     static Pixels readSurface(Size surface);
 
 private:
-    enum Shader { Flat, Textured, Grey, ShaderCount };
+    enum Shader { Flat, Textured, Untinted, Grey, ShaderCount };
+
+    static Shader shaderFor(const DrawList::Batch& batch);
 
     void drawBatches(const DrawList& list, std::span<const DrawList::Batch> batches);
     void makeStillPage();
