@@ -1,10 +1,12 @@
 #include "bake/Bake.h"
 #include "bake/core/Bitmap.h"
 #include "bake/core/Json.h"
+#include "bake/core/Outline.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -150,6 +152,62 @@ TEST(Packing, SharesEqualPicturesAndExtrudesEdges) {
     EXPECT_EQ(packed.places[0].x, packed.places[2].x);
     for (const int i : {0, 1})
         EXPECT_EQ(packed.page.cropped({packed.places[i].x + 1, packed.places[i].y - 1, 1, 1}), i == 0 ? red : blue);
+}
+
+Bitmap inked(int width, int height, const std::function<bool(int x, int y)>& isInk) {
+    Bitmap picture{width, height, std::vector<uint8_t>(size_t{4} * width * height)};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.rgba[(size_t{4} * (y * width + x)) + 3] = isInk(x, y) ? 200 : 0;
+    return picture;
+}
+
+// Whether the point lies inside the convex polygon or on its edge, whichever way it winds.
+bool holds(const std::vector<engine::Vec2>& polygon, engine::Vec2 point) {
+    int left = 0, right = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const engine::Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        const float side = (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+        left += side > 1e-3f;
+        right += side < -1e-3f;
+    }
+    return left == 0 || right == 0;
+}
+
+TEST(Outlines, HoldAllThatFilteringCanShowAndStayWithinThePicture) {
+    const std::tuple<const char*, Bitmap, bool> cases[]{
+        {"disc", inked(50, 50, [](int x, int y) { return std::hypot(x - 24.5, y - 24.5) < 23; }), true},
+        {"stick", inked(80, 60, [](int x, int y) { return std::abs(x * 3 - y * 4) < 12; }), true},
+        {"speck", inked(40, 40, [](int x, int y) { return x == 38 && y == 1; }), true},
+        {"square", inked(30, 30, [](int x, int y) { return x > 0 && y > 0 && x < 29 && y < 29; }), false},
+        {"blank", inked(30, 30, [](int, int) { return false; }), false},
+    };
+    for (const auto& [name, picture, isWorthwhile] : cases) {
+        const std::vector<engine::Vec2> outline = outlineOf(picture);
+        ASSERT_EQ(!outline.empty(), isWorthwhile) << name;
+        if (outline.empty())
+            continue;
+        EXPECT_LE(outline.size(), kMostOutlineCorners) << name;
+        const auto width = static_cast<float>(picture.width), height = static_cast<float>(picture.height);
+        int turnsLeft = 0;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const engine::Vec2 a = outline[i], b = outline[(i + 1) % outline.size()],
+                               c = outline[(i + 2) % outline.size()];
+            turnsLeft += (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x) > 0;
+            EXPECT_TRUE(a.x >= 0 && a.x <= width && a.y >= 0 && a.y <= height) << name;
+        }
+        EXPECT_TRUE(turnsLeft == 0 || turnsLeft == int(outline.size())) << name << " is not convex";
+        // Filtering spreads each pixel half a pixel beyond its edges.
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                if (picture.pixel(x, y)[3] == 0)
+                    continue;
+                for (const float reachX : {x - 0.5f, x + 1.5f})
+                    for (const float reachY : {y - 0.5f, y + 1.5f})
+                        ASSERT_TRUE(holds(outline, {std::clamp(reachX, 0.0f, width), std::clamp(reachY, 0.0f, height)}))
+                            << name << " " << x << "," << y;
+            }
+    }
 }
 
 } // namespace

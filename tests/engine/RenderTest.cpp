@@ -1,9 +1,12 @@
 #include "engine/RenderFixture.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Clip.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/RadialProgress.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
+
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -97,6 +100,52 @@ TEST_F(Render, ShrunkenArtIsAveraged) {
     shoot();
     for (int x = 2; x < 38; ++x)
         EXPECT_THAT(at(x, 20), Resembles(Color{64, 64, 64})) << x;
+}
+
+class OutlinedPicture : public Node {
+public:
+    OutlinedPicture(SpriteFrame frame, std::vector<Vec2> outline)
+        : frame_(std::move(frame)), outline(std::move(outline)) {
+        setSize(frame_.size);
+    }
+    void draw(Canvas& canvas, const Transform& toWorld) override {
+        canvas.drawFrame(frame_, Rect::of(size()), toWorld, {kWhite}, outline);
+    }
+
+    SpriteFrame frame_;
+    std::vector<Vec2> outline;
+};
+
+// Figures draw each part only inside an outline around its ink, which must not show however the part turns.
+TEST_F(Render, OutlinedPicturesLookWhole) {
+    const SpriteFrame disc = picture(60, 60, [](int x, int y) {
+        const float away = std::hypot(x + 0.5f - 24, y + 0.5f - 36);
+        return away < 18 ? Color{255, uint8_t(x * 4), uint8_t(y * 4), uint8_t(255 - away * 10)} : kClear;
+    });
+    // An octagon 2 pixels clear of the disc all round, where filtering cannot reach. Off centre, so that it only fits
+    // the right way up.
+    std::vector<Vec2> octagon;
+    const float pi = std::acos(-1.0f), reach = 20 / std::cos(pi / 8);
+    for (int i = 0; i < 8; ++i)
+        octagon.push_back({24 + reach * std::cos((i + 0.5f) * pi / 4), 36 + reach * std::sin((i + 0.5f) * pi / 4)});
+
+    std::vector<OutlinedPicture*> shown;
+    for (const auto& [x, degrees, scale] : {std::tuple{0, 0, 1.0f}, {100, 30, 1.7f}, {250, 200, 0.6f}}) {
+        shown.push_back(show<OutlinedPicture>({float(x), 100}, disc, octagon));
+        shown.back()->setRotation(float(degrees));
+        shown.back()->setScale(scale);
+    }
+    shoot();
+    const Pixels outlined = shot_;
+    for (OutlinedPicture* picture : shown)
+        picture->outline.clear();
+    shoot();
+    int differing = 0;
+    for (int y = 0; y < shot_.height; ++y)
+        for (int x = 0; x < shot_.width; ++x)
+            for (int channel = 0; channel < Pixels::kChannels; ++channel)
+                differing += std::abs(shot_.at(x, y)[channel] - outlined.at(x, y)[channel]) > 2;
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(Render, NinePatchesKeepTheirEdges) {

@@ -63,8 +63,19 @@ TEST_F(Skeletons, GarbledFilesFailWithOneLineOrPlaySafely) {
     write("cut.skel", kFigure.substr(0, 200));
     write("whole.skel", kFigure);
     write("bad.atlas", R"({"version": 1, "page": 7})");
-    for (const auto& [file, atlas, blamed] :
-         {std::tuple{"cut.skel", "", "cut.skel"}, {"whole.skel", "bad.atlas", "bad.atlas"}}) {
+    const auto withOutline = [](const std::string& corners) {
+        return R"({"version": 1, "page": "p.png", "regions": {"arm": {"pixels": [10, 10, 20, 20],
+                  "area": [0, 0, 20, 20], "outline": [)" +
+               corners + "]}}}";
+    };
+    write("strays.atlas", withOutline("0,0, 20,0, 21,20"));
+    write("crooked.atlas", withOutline("0,0, 20,0, 5,5, 0,20"));
+    write("odd.atlas", withOutline("0,0, 20,0, 20"));
+    for (const auto& [file, atlas, blamed] : {std::tuple{"cut.skel", "", "cut.skel"},
+                                              {"whole.skel", "bad.atlas", "bad.atlas"},
+                                              {"whole.skel", "strays.atlas", "strays.atlas"},
+                                              {"whole.skel", "crooked.atlas", "crooked.atlas"},
+                                              {"whole.skel", "odd.atlas", "odd.atlas"}}) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(make<Skeleton>(file, atlas), nullptr);
         EXPECT_THAT(testing::internal::GetCapturedStderr(),

@@ -41,6 +41,20 @@ std::array<float, 4> ninePatchCuts(float start, float length, float edge) {
     return {start, start + edge, start + length - edge, start + length};
 }
 
+// A fan of triangles over the outline, whose corners are given in texture pixels.
+void drawOutlined(DrawList& list, const DrawList::Material& material, Color color, std::span<const Vec2> outline,
+                  const Transform& pixelsToSurface, const Transform& pixelsToPage) {
+    std::array<GpuVertex, 3 * (kMostOutlineCorners - 2)> fan;
+    const auto corner = [&](size_t i) {
+        return GpuVertex{pixelsToSurface.apply(outline[i]), pixelsToPage.apply(outline[i]), color};
+    };
+    size_t count = 0;
+    for (size_t i = 2; i < outline.size(); ++i)
+        for (const size_t at : {size_t{0}, i - 1, i})
+            fan[count++] = corner(at);
+    list.addTriangles(material, std::span(fan).first(count));
+}
+
 } // namespace
 
 float largestScaleOf(const Transform& t) {
@@ -62,12 +76,13 @@ void Canvas::drawTriangles(const Texture* texture, std::span<const Vertex> verti
                            std::array{converted(vertices[i]), converted(vertices[i + 1]), converted(vertices[i + 2])});
 }
 
-void Canvas::drawFrame(const SpriteFrame& frame, const Rect& area, const Transform& toWorld, const Paint& paint) {
-    drawFramePart(frame, {0, 0, frame.size.width, frame.size.height}, area, toWorld, paint);
+void Canvas::drawFrame(const SpriteFrame& frame, const Rect& area, const Transform& toWorld, const Paint& paint,
+                       std::span<const Vec2> outline) {
+    drawFramePart(frame, {0, 0, frame.size.width, frame.size.height}, area, toWorld, paint, outline);
 }
 
 void Canvas::drawFramePart(const SpriteFrame& frame, const Rect& part, const Rect& area, const Transform& toWorld,
-                           const Paint& paint) {
+                           const Paint& paint, std::span<const Vec2> outline) {
     const Rect shown = overlapOf(part, frame.trim);
     if (!frame || paint.color.a == 0 || shown.width <= 0 || shown.height <= 0)
         return;
@@ -89,6 +104,9 @@ void Canvas::drawFramePart(const SpriteFrame& frame, const Rect& part, const Rec
         return list_.addBackdrop({material, color, bounds, toPixels * toSurface.inverted(), placement.toPage,
                                   frame.pixels, &frame.texture->opacity()});
     }
+    // The outline leaves room for filtering the full picture; a reduced copy spreads further.
+    if (outline.size() >= 3 && outline.size() <= kMostOutlineCorners && halvings == 0 && shown == frame.trim)
+        return drawOutlined(list_, material, color, outline, toSurface * toPixels.inverted(), placement.toPage);
     const Transform toPage = placement.toPage * toPixels;
     std::array<GpuVertex, 4> corners;
     std::ranges::transform(cornersOf(shown), corners.begin(), [&](Vec2 corner) {

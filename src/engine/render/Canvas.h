@@ -29,6 +29,9 @@ struct Paint {
 
 float largestScaleOf(const Transform& transform);
 
+// The most corners that a frame's outline may have.
+constexpr size_t kMostOutlineCorners = 16;
+
 // What nodes draw on. Consecutive draws are batched.
 class Canvas {
 public:
@@ -37,11 +40,13 @@ public:
 
     // Three vertices a triangle; without a texture they are flat colour.
     void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, Blend blend = Blend::Normal);
-    // Draws the frame over `area`, given in the space that `toWorld` maps from.
-    void drawFrame(const SpriteFrame& frame, const Rect& area, const Transform& toWorld, const Paint& paint);
+    // Draws the frame over `area`, given in the space that `toWorld` maps from. An `outline`, a convex polygon on the
+    // texture that holds all the frame shows, spares a software driver the clear pixels around it.
+    void drawFrame(const SpriteFrame& frame, const Rect& area, const Transform& toWorld, const Paint& paint,
+                   std::span<const Vec2> outline = {});
     // The same for `part` of the frame, in points from its bottom-left corner.
     void drawFramePart(const SpriteFrame& frame, const Rect& part, const Rect& area, const Transform& toWorld,
-                       const Paint& paint);
+                       const Paint& paint, std::span<const Vec2> outline = {});
     void drawNinePatch(const SpriteFrame& frame, const Rect& area, const Transform& toWorld, const Paint& paint);
     void fillRect(const Rect& area, const Transform& toWorld, Color color);
 

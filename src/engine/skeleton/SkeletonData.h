@@ -46,6 +46,7 @@ struct SkeletonData {
         Rect area;   // in the bone's space
         Rect pixels; // on the atlas page
         Color color;
+        std::vector<Vec2> outline; // on the atlas page: a convex polygon holding all it shows, or empty for `pixels`
     };
     struct Skin {
         std::string name;

@@ -53,7 +53,7 @@ private:
         frame_.size = region.area.size();
         frame_.trim = {0, 0, region.area.width, region.area.height};
         paint.passingScale = std::min(1.0f, largestScaleOf(toSkeleton) / pose_.scale);
-        canvas_.drawFrame(frame_, region.area, toWorld_ * toSkeleton, paint);
+        canvas_.drawFrame(frame_, region.area, toWorld_ * toSkeleton, paint, region.outline);
     }
 
     void drawAbove(float floor, const Data::Attachment& region, const Transform& toSkeleton, const Paint& paint) {

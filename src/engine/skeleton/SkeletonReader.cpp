@@ -1,5 +1,6 @@
 #include "engine/core/Diagnostics.h"
 #include "engine/files/Files.h"
+#include "engine/render/Canvas.h"
 #include "engine/skeleton/SkeletonData.h"
 
 #include <rapidjson/document.h>
@@ -96,10 +97,44 @@ struct Atlas {
     std::map<std::string, Data::Attachment> regions;
 };
 
+// Whether every corner turns the same way.
+bool isConvexPolygon(const std::vector<Vec2>& corners) {
+    if (corners.size() < 3)
+        return false;
+    int left = 0, right = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()], c = corners[(i + 2) % corners.size()];
+        const float turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        left += turn > 0;
+        right += turn < 0;
+    }
+    return left == 0 || right == 0;
+}
+
+// Corners given from the region's top-left corner, moved onto the page. A polygon that is not convex, or strays from
+// its region, would draw the wrong pixels.
+std::vector<Vec2> outline(const Json* corners, const Rect& pixels) {
+    const auto numbers = items(corners);
+    expect(numbers.Size() % 2 == 0 && numbers.Size() <= 2 * kMostOutlineCorners,
+           "an outline has an odd or large count");
+    std::vector<Vec2> outline;
+    for (rapidjson::SizeType i = 0; i < numbers.Size(); i += 2) {
+        const Vec2 corner{number(numbers[i]), number(numbers[i + 1])};
+        expect(corner.x >= 0 && corner.x <= pixels.width && corner.y >= 0 && corner.y <= pixels.height,
+               "an outline strays outside its region");
+        outline.push_back(Vec2{pixels.x, pixels.y} + corner);
+    }
+    expect(outline.empty() || isConvexPolygon(outline), "an outline is not a convex polygon");
+    return outline;
+}
+
 Atlas readAtlas(const Json& root) {
     Atlas atlas{text(at(root, "page"))};
-    for (const auto& [name, region] : members(&at(root, "regions")))
-        atlas.regions[text(name)] = {false, rect(at(region, "area")), rect(at(region, "pixels"))};
+    for (const auto& [name, region] : members(&at(root, "regions"))) {
+        const Rect pixels = rect(at(region, "pixels"));
+        atlas.regions[text(name)] = {
+            false, rect(at(region, "area")), pixels, {}, outline(find(region, "outline"), pixels)};
+    }
     return atlas;
 }
 
@@ -167,7 +202,9 @@ private:
             return {true, rect(*box)};
         const auto region = atlas_.regions.find(text(at(source, "region")));
         expect(region != atlas_.regions.end(), "it names a region that its atlas lacks");
-        return {false, region->second.area, region->second.pixels, color(find(source, "color"))};
+        Data::Attachment attachment = region->second;
+        attachment.color = color(find(source, "color"));
+        return attachment;
     }
 
     float choice(int slot, const Json& name) const {

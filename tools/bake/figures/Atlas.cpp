@@ -1,8 +1,11 @@
 #include "bake/figures/Atlas.h"
 
+#include "bake/core/Outline.h"
+
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace bake {
@@ -56,10 +59,12 @@ const Atlas::Region& Atlas::add(const std::string& markup, float pixelsPerUnit, 
     ink = {left, top, std::min(ink.width + 2, picture.width - left), std::min(ink.height + 2, picture.height - top)};
 
     const auto units = [&](int pixels) { return static_cast<float>(pixels) / pixelsPerUnit; };
+    Bitmap inked = picture.cropped(ink);
     region = {fmt::format("{}-{}", label, order_.size()),
-              {units(window.x + ink.x), -units(window.y + ink.y + ink.height), units(ink.width), units(ink.height)}};
+              {units(window.x + ink.x), -units(window.y + ink.y + ink.height), units(ink.width), units(ink.height)},
+              outlineOf(inked)};
     order_.push_back(&region);
-    pictures_.push_back(picture.cropped(ink));
+    pictures_.push_back(std::move(inked));
     return region;
 }
 
@@ -68,10 +73,15 @@ void Atlas::write(const std::string& name, Output& output) const {
     std::vector<std::string> regions;
     for (size_t i = 0; i < order_.size(); ++i) {
         const PixelRect& place = packed.places[i];
-        const engine::Rect& area = order_[i]->area;
-        regions.push_back(fmt::format(R"("{}":{{"pixels":[{},{},{},{}],"area":[{:.2f},{:.2f},{:.2f},{:.2f}]}})",
-                                      order_[i]->name, place.x, place.y, place.width, place.height, area.x, area.y,
-                                      area.width, area.height));
+        const Region& region = *order_[i];
+        const engine::Rect& area = region.area;
+        std::vector<std::string> corners;
+        for (const engine::Vec2 corner : region.outline)
+            corners.push_back(fmt::format("{:.2f},{:.2f}", std::max(0.0f, corner.x), std::max(0.0f, corner.y)));
+        const std::string outline = corners.empty() ? "" : fmt::format(R"(,"outline":[{}])", fmt::join(corners, ","));
+        regions.push_back(fmt::format(R"("{}":{{"pixels":[{},{},{},{}],"area":[{:.2f},{:.2f},{:.2f},{:.2f}]{}}})",
+                                      region.name, place.x, place.y, place.width, place.height, area.x, area.y,
+                                      area.width, area.height, outline));
     }
     output.write("anims/" + name + ".png", packed.page.toPng({}));
     output.write("anims/" + name + ".atlas", fmt::format("{{\"version\":1,\"page\":\"{}.png\",\"regions\":{{\n{}}}}}\n",

@@ -14,7 +14,8 @@ class Atlas {
 public:
     struct Region {
         std::string name;
-        engine::Rect area; // of its ink, around its joint, with y up
+        engine::Rect area;                 // of its ink, around its joint, with y up
+        std::vector<engine::Vec2> outline; // see outlineOf
     };
 
     // `completeSvg` adds whatever shared definitions a piece of markup refers to.
