@@ -2,6 +2,7 @@
 #include "bench/Gauges.h"
 #include "engine/core/Diagnostics.h"
 #include "playtest/Script.h"
+#include "shell/HugePages.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -100,6 +101,8 @@ void measureMemory(Report& report, int zone) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the game does, so that the frames measured are the player's.
+    shell::restartWithHugePages(argv);
     const std::map<std::string, void (*)(Report&, int)> measures{
         {"frames", measureFrames}, {"simulation", measureSimulation}, {"memory", measureMemory}};
     std::string measure;

@@ -1,3 +1,4 @@
+#include "shell/HugePages.h"
 #include "shell/Shell.h"
 
 #include <dlfcn.h>
@@ -27,5 +28,6 @@ engine::Application& startGame() {
 } // namespace
 
 int main(int argc, char** argv) {
+    shell::restartWithHugePages(argv);
     return shell::run(argc, argv, startGame);
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace shell {
+
+// Starts this program again with the C library asked to back large allocations with transparent huge pages, unless it
+// has been asked already. A software GL driver keeps textures and frame buffers in plain memory and samples them all
+// over; on small pages nearly every fetch misses the address cache, and a crowded frame costs about a tenth more.
+// Returns when the program runs so already, or when it cannot be started again, in which case it runs on as it is.
+void restartWithHugePages(char** argv);
+
+} // namespace shell
