@@ -31,11 +31,13 @@ Speaker::Speaker() : hasDriver_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         logDebug("audio", std::string("playing without sound: ") + SDL_GetError());
 }
 
+// Letting go of the driver waits for its device watcher, which looks only every tenth of a second. Without a device
+// there is nothing to let go of, so the driver stays until the program ends rather than hold up the first frame.
 Speaker::~Speaker() {
-    if (isOpen())
-        SDL_CloseAudioDevice(device_);
-    if (hasDriver_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!isOpen())
+        return;
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 } // namespace engine::audio
