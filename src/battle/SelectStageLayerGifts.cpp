@@ -7,8 +7,6 @@
 #include "services/SoundUtils.h"
 #include "ui/DialogLayer.h"
 
-#include <fmt/core.h>
-
 using namespace engine;
 
 namespace {
@@ -52,7 +50,7 @@ struct GiftLook {
 GiftLook lookOf(const Gift& gift) {
     const int amount = gift.amount;
     if (gift.kind == DailyRewardType::Gem)
-        return {"ic-gem", 0.4f, kGemBacking, fmt::format("{} {}", amount, tr("key_gem"))};
+        return {"ic-gem", 0.4f, kGemBacking, trf("key_amount_of", amount, tr("key_gem"))};
     if (gift.kind == DailyRewardType::AllyUnlocked)
         return {"ic-" + Commons::getAllyName(allyTypeOf(amount)), 0.4f, Commons::getClassColor(allyClassOf(amount)),
                 trf("ally_unlocked", trNumbered("ally_name_", amount % kAllyTypeCount + 1),

@@ -43,5 +43,6 @@ std::string Wallet::nameOf(Currency currency) {
 }
 
 std::string Wallet::amountText(Currency currency, int amount) {
-    return std::to_string(amount) + " " + nameOf(currency);
+    // Some languages cannot put a plural name after any number, and name the currency first.
+    return trf("key_amount_of", amount, nameOf(currency));
 }

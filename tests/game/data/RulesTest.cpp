@@ -122,6 +122,7 @@ TEST_F(Rules, TextsFallBackToEnglishThenToTheKey) {
 
 TEST(Texts, FormatsThatDoNotFitStandAsTheyAre) {
     EXPECT_EQ(formatText("%d%% of %s", {5, "gold"}), "5% of gold");
+    EXPECT_EQ(formatText("%2$s: %1$d", {11, "Самоцветы"}), "Самоцветы: 11"); // a language may turn them round
     for (const char* format : {"%d", "%s %s", "%n", "100%"})
         EXPECT_EQ(formatText(format, {"text"}), format);
     EXPECT_THAT(Utils::parseString("a,,b,", ','), ElementsAre("a", "", "b"));
