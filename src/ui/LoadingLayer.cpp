@@ -1,5 +1,13 @@
 #include "ui/LoadingLayer.h"
 
+#include "actors/bosses/fenrir/Fenrir.h"
+#include "actors/bosses/giant-demon/GiantDemon.h"
+#include "actors/bosses/harpy/Harpy.h"
+#include "actors/bosses/spider-queen/SpiderQueen.h"
+#include "actors/enemy/DemonFace.h"
+#include "actors/player/Archer.h"
+#include "actors/player/Mage.h"
+#include "actors/player/Swordman.h"
 #include "battle/stages/StageManager.h"
 #include "data/Commons.h"
 #include "data/SaveManager.h"
@@ -37,21 +45,27 @@ const std::vector<Names> zoneImageLists{{"zone-1", "monsters-1", "harpy"},
                                         {"zone-3", "monsters-3", "necromaner", "magic-orb"},
                                         {"zone-4", "monsters-4", "spider-queen", "lamia"},
                                         {"zone-5", "monsters-5", "giant-demon"}};
-// What fighters bring on in the middle of a fight: figures with an atlas of their own name, and loose pictures. Read
-// now, they cannot stall the frame that first shows them.
-struct Extras {
-    Names figures, pictures;
-};
-const std::map<PlayerType, Extras> heroExtras{
-    {PlayerType::Swordman, {.figures = {"swordman-special"}}},
-    {PlayerType::Mage, {.figures = {"mage-skill-3", "mage-skill-4", "mage-special"}, .pictures = {"mage-bullet"}}},
-    {PlayerType::Archer, {.pictures = {"archer-arrow"}}}};
-const std::map<EnemyType, Extras> enemyExtras{
-    {EnemyType::DemonFace, {.figures = {"demon-face-fire"}}},
-    {EnemyType::Harpy, {.figures = {"harpy-special"}}},
-    {EnemyType::Fenrir, {.figures = {"fenrir-special"}}},
-    {EnemyType::SpiderQueen, {.figures = {"spider-special-1", "spider-special-3"}}},
-    {EnemyType::GiantDemon, {.figures = {"giant-demon-stone"}}}};
+
+// Kinds not named here bring nothing on mid-fight.
+const FightExtras* extrasOf(PlayerType hero) {
+    switch (hero) {
+    case PlayerType::Swordman: return &Swordman::kFightExtras;
+    case PlayerType::Mage: return &Mage::kFightExtras;
+    case PlayerType::Archer: return &Archer::kFightExtras;
+    default: return nullptr;
+    }
+}
+
+const FightExtras* extrasOf(EnemyType kind) {
+    switch (kind) {
+    case EnemyType::DemonFace: return &DemonFace::kFightExtras;
+    case EnemyType::Harpy: return &Harpy::kFightExtras;
+    case EnemyType::Fenrir: return &Fenrir::kFightExtras;
+    case EnemyType::SpiderQueen: return &SpiderQueen::kFightExtras;
+    case EnemyType::GiantDemon: return &GiantDemon::kFightExtras;
+    default: return nullptr;
+    }
+}
 // Status icons, and the health bar of a boss, which comes on mid-fight.
 const Names battlePictures{"buff-armor", "buff-damage",  "buff-protect", "buff-slow",
                            "buff-burn",  "hp-bar-frame", "hp-bar-pink"};
@@ -151,7 +165,7 @@ void LoadingLayer::listImages() {
     figures_.clear();
     if (type_ == LoadingType::Game) {
         const auto addAll = [this](const Names& names) { std::ranges::copy(names, std::back_inserter(images_)); };
-        const auto addExtras = [&](const Extras& extras) {
+        const auto addExtras = [&](const FightExtras& extras) {
             addAll(extras.figures);
             addAll(extras.pictures);
             std::ranges::copy(extras.figures, std::back_inserter(figures_));
@@ -162,11 +176,11 @@ void LoadingLayer::listImages() {
         images_.push_back(Commons::getPlayerName(hero));
         if (const int ally = save().getInt(SaveKey::SelectedAlly); ally != kNoAlly)
             images_.push_back(Commons::getAllyName(allyTypeOf(ally)));
-        if (const auto extras = heroExtras.find(hero); extras != heroExtras.end())
-            addExtras(extras->second);
+        if (const FightExtras* extras = extrasOf(hero))
+            addExtras(*extras);
         for (const EnemyType kind : enemyKindsOfCurrentStage())
-            if (const auto extras = enemyExtras.find(kind); extras != enemyExtras.end())
-                addExtras(extras->second);
+            if (const FightExtras* extras = extrasOf(kind))
+                addExtras(*extras);
         addExtras({.figures = sceneryFiguresOfCurrentZone(), .pictures = battlePictures});
     }
     std::ranges::for_each(images_, Utils::getFileName);

@@ -15,7 +15,7 @@ void DemonFace::setCurrentAttack(EnemyAttackType kind) {
     for (int fire = 1; fire <= kFires; ++fire)
         after("fire_" + std::to_string(fire), static_cast<float>(fire) * kFireInterval, [this, spot, fire] {
             const int baseHit = (fire + 1) / 2; // two fires in a row count as one hit
-            component.addSkeleton(world(), "demon-face-fire", "attack_smoke", spot, currentAttack, baseHit, false);
+            component.addSkeleton(world(), kFireFigure, "attack_smoke", spot, currentAttack, baseHit, false);
         });
 }
 

@@ -88,6 +88,6 @@ void Archer::addStorm() {
 void Archer::addBullet(float angle, Vec2 offset, float delay, bool relative) {
     const Vec2 start = relative ? offset : position() + Vec2{offset.x * facing(), offset.y};
     spawnAfter("addBullet_", delay, [=, this, attackId = currentAttack](int hitIndex) {
-        bullets.addBullet(parent(), "archer-arrow.png", angle, start, attackId, hitIndex, relative);
+        bullets.addBullet(parent(), std::string(kArrowPicture) + ".png", angle, start, attackId, hitIndex, relative);
     });
 }

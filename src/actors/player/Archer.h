@@ -1,10 +1,14 @@
 #pragma once
 
+#include "actors/FightExtras.h"
 #include "actors/player/Shooter.h"
 
 // Hits with arrows alone, and they hurt for as long as they fly.
 class Archer : public Shooter {
 public:
+    static constexpr const char* kArrowPicture = "archer-arrow";
+    static inline const FightExtras kFightExtras{.pictures = {kArrowPicture}};
+
     Archer() : Shooter(PlayerType::Archer) {}
 
     void checkTargetHit(Character* target) override { bullets.checkTargetHit(target); }

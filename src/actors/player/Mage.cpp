@@ -53,7 +53,8 @@ void Mage::addFan(int count, float height) {
 
 void Mage::addBullet(float angle, float height) {
     spawnAfter("addBullet_", kCastTime, [=, this](int hitIndex) {
-        bullets.addBullet(parent(), "mage-bullet.png", angle, {bulletX, height}, currentAttack, hitIndex, true);
+        bullets.addBullet(parent(), std::string(kBoltPicture) + ".png", angle, {bulletX, height}, currentAttack,
+                          hitIndex, true);
     });
 }
 
@@ -69,13 +70,13 @@ void Mage::callLightning() {
 
 void Mage::addLightning(float offset, float delay) {
     spawnAfter("addSkeleton_", delay, [=, this](int hitIndex) {
-        effects.addSkeleton(parent(), "mage-skill-3", "animate", {offset, 0}, currentAttack, hitIndex, true);
+        effects.addSkeleton(parent(), kLightningFigure, "animate", {offset, 0}, currentAttack, hitIndex, true);
     });
 }
 
 void Mage::addWaves() {
-    effects.addSkeleton(parent(), "mage-skill-4", "skill4", {}, currentAttack, 1, true);
-    if (Skeleton* leftward = effects.addSkeleton(parent(), "mage-skill-4", "skill4", {}, currentAttack, 2, true))
+    effects.addSkeleton(parent(), kWaveFigure, "skill4", {}, currentAttack, 1, true);
+    if (Skeleton* leftward = effects.addSkeleton(parent(), kWaveFigure, "skill4", {}, currentAttack, 2, true))
         leftward->setSkewY(kMirrored);
 }
 
@@ -88,6 +89,6 @@ void Mage::callGhostHands() {
 void Mage::addGhostHand(float offset, float delay) {
     spawnAfter("addSkeleton_", delay, [=, this](int hitIndex) {
         const std::string animation = numberedName("animate_", random::between(1, 4));
-        effects.addSkeleton(parent(), "mage-special", animation, {offset, 0}, currentAttack, hitIndex, true);
+        effects.addSkeleton(parent(), kGhostHandFigure, animation, {offset, 0}, currentAttack, hitIndex, true);
     });
 }

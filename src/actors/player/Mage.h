@@ -1,11 +1,17 @@
 #pragma once
 
+#include "actors/FightExtras.h"
 #include "actors/SkeletonComponent.h"
 #include "actors/player/Shooter.h"
 
 // Hits with bolts, her own attack box or summoned effects, depending on the attack under way.
 class Mage : public Shooter {
 public:
+    static constexpr const char *kLightningFigure = "mage-skill-3", *kWaveFigure = "mage-skill-4",
+                                *kGhostHandFigure = "mage-special", *kBoltPicture = "mage-bullet";
+    static inline const FightExtras kFightExtras{.figures = {kLightningFigure, kWaveFigure, kGhostHandFigure},
+                                                 .pictures = {kBoltPicture}};
+
     Mage() : Shooter(PlayerType::Mage) {}
 
     void checkTargetHit(Character* target) override;

@@ -27,6 +27,6 @@ void Swordman::setCurrentAttack(PlayerAttackType type) {
 void Swordman::addSword(float offset, float delay) {
     spawnAfter("addSkeleton_", delay, [=, this](int hitIndex) {
         SoundUtils::playSound("csm20.mp3");
-        effects.addSkeleton(parent(), "swordman-special", "animation", {offset, 0}, currentAttack, hitIndex, true);
+        effects.addSkeleton(parent(), kSwordFigure, "animation", {offset, 0}, currentAttack, hitIndex, true);
     });
 }

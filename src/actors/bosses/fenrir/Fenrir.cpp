@@ -34,7 +34,7 @@ bool Fenrir::initialize() {
     if (!Boss::initialize())
         return false;
     for (Skeleton*& spike : specialSkeletons) {
-        spike = add(SkeletonManager::getInstance()->newSkeleton("fenrir-special", 0));
+        spike = add(SkeletonManager::getInstance()->newSkeleton(kSpikeFigure, 0));
         if (!spike)
             return false;
         spike->setVisible(false);

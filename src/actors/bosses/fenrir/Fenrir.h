@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/FightExtras.h"
 #include "actors/bosses/Boss.h"
 
 #include <array>
@@ -11,6 +12,9 @@ struct FenrirAttackType {
 // Dodges while it stands, leaps over its target, and at every quarter of its health calls up three waves of ice.
 class Fenrir : public Boss {
 public:
+    static constexpr const char* kSpikeFigure = "fenrir-special";
+    static inline const FightExtras kFightExtras{.figures = {kSpikeFigure}};
+
     Fenrir();
 
     void setAttack(int kind) override;

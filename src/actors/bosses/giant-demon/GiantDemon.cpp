@@ -63,7 +63,7 @@ void GiantDemon::addStone(int number, float offset, float delay) {
     after("addStone_" + std::to_string(number), delay, [this, number, ahead = offset * facing()] {
         if (number == 1)
             SoundUtils::playSound("gdm11.mp3");
-        component.addSkeleton(world(), "giant-demon-stone", "animation", {ahead, 0}, currentAttack, number, true);
+        component.addSkeleton(world(), kStoneFigure, "animation", {ahead, 0}, currentAttack, number, true);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/FightExtras.h"
 #include "actors/SkeletonComponent.h"
 #include "actors/bosses/Boss.h"
 
@@ -10,6 +11,9 @@ struct GiantDemonAttackType {
 // Raises stones, charges from edge to edge as it weakens, and has to be killed twice.
 class GiantDemon : public Boss {
 public:
+    static constexpr const char* kStoneFigure = "giant-demon-stone";
+    static inline const FightExtras kFightExtras{.figures = {kStoneFigure}};
+
     GiantDemon();
 
     void update(float dt) override;

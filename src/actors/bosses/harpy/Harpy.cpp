@@ -31,7 +31,7 @@ Harpy::Harpy() : Boss(kAttacks, CommonRecords::Shadow) {}
 bool Harpy::initialize() {
     if (!Boss::initialize())
         return false;
-    lightning = add(SkeletonManager::getInstance()->newSkeleton("harpy-special", 0));
+    lightning = add(SkeletonManager::getInstance()->newSkeleton(kLightningFigure, 0));
     if (!lightning)
         return false;
     lightningSlot = lightning->findSlot("attack_box");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/FightExtras.h"
 #include "actors/bosses/Boss.h"
 
 struct HarpyAttackType {
@@ -9,6 +10,9 @@ struct HarpyAttackType {
 // Darts back and forth, flies off from the edges, and at every quarter of her health calls down lightning.
 class Harpy : public Boss {
 public:
+    static constexpr const char* kLightningFigure = "harpy-special";
+    static inline const FightExtras kFightExtras{.figures = {kLightningFigure}};
+
     Harpy();
 
     void update(float dt) override;

@@ -40,7 +40,7 @@ void SpiderQueen::setAttack(int kind) {
 
 void SpiderQueen::addSpike(int index, float offset, float delay) {
     after("addSkeleton_" + std::to_string(index), delay, [this, index, ahead = offset * facing()] {
-        component.addSkeleton(world(), "spider-special-3", "animate", {ahead, 0}, currentAttack, index, true);
+        component.addSkeleton(world(), kSpikeFigure, "animate", {ahead, 0}, currentAttack, index, true);
     });
 }
 
@@ -73,8 +73,7 @@ void SpiderQueen::afflict(Character* target, PlayerBuff buff, bool& isGiven) {
 void SpiderQueen::castWeb(Character* target) {
     if (web || attackBox.width <= 0 || !target->parent() || !getAttackRange().intersects(target->getBodyBox()))
         return;
-    Skeleton* strands =
-        target->parent()->add(SkeletonManager::getInstance()->newSkeleton("spider-special-1", 0), target->z());
+    Skeleton* strands = target->parent()->add(SkeletonManager::getInstance()->newSkeleton(kWebFigure, 0), target->z());
     if (strands) {
         strands->setPosition(target->position());
         strands->play("appear", false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/FightExtras.h"
 #include "actors/SkeletonComponent.h"
 #include "actors/bosses/Boss.h"
 #include "actors/player/PlayerTypes.h"
@@ -20,6 +21,9 @@ struct SpiderQueenAttackType {
 // Webs, slows and burns her prey, and now and then turns a hit into a fall and a counter.
 class SpiderQueen : public Boss {
 public:
+    static constexpr const char *kWebFigure = "spider-special-1", *kSpikeFigure = "spider-special-3";
+    static inline const FightExtras kFightExtras{.figures = {kWebFigure, kSpikeFigure}};
+
     SpiderQueen();
 
     void setAttack(int kind) override;
