@@ -50,7 +50,7 @@ struct GiftLook {
 GiftLook lookOf(const Gift& gift) {
     const int amount = gift.amount;
     if (gift.kind == DailyRewardType::Gem)
-        return {"ic-gem", 0.4f, kGemBacking, trf("key_amount_of", amount, tr("key_gem"))};
+        return {"ic-gem", 0.4f, kGemBacking, std::to_string(amount) + " " + trCounted("key_gem_count", amount)};
     if (gift.kind == DailyRewardType::AllyUnlocked)
         return {"ic-" + Commons::getAllyName(allyTypeOf(amount)), 0.4f, Commons::getClassColor(allyClassOf(amount)),
                 trf("ally_unlocked", trNumbered("ally_name_", amount % kAllyTypeCount + 1),

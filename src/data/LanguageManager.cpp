@@ -11,6 +11,7 @@
 #include <rapidjson/document.h>
 
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -18,26 +19,35 @@ LanguageManager instance;
 
 constexpr const char* kLanguageSetting = "game_language";
 
+// How a language chooses the form of a name that follows a number.
+enum class Plurals {
+    None,         // one form for every count
+    OneOrMore,    // 1 | 0, 2, 3...
+    UpToOne,      // 0, 1 | 2, 3...
+    EastSlavonic, // 1, 21, 31... | 2-4, 22-24... | 0, 5-20, 25-30...
+};
+
 struct Language {
     std::string_view code;
     const char* shapingTag;
+    Plurals plurals;
 };
 
 // The index is what the settings store: append only.
-constexpr std::array<Language, 14> languageCodes{{{"en", "en"},
-                                                  {"de", "de"},
-                                                  {"es", "es"},
-                                                  {"in", "id"},
-                                                  {"it", "it"},
-                                                  {"jp", "ja"},
-                                                  {"ko", "ko"},
-                                                  {"pt", "pt"},
-                                                  {"ru", "ru"},
-                                                  {"th", "th"},
-                                                  {"vi", "vi"},
-                                                  {"fr", "fr"},
-                                                  {"cn", "zh-cn"},
-                                                  {"tw", "zh-tw"}}};
+constexpr std::array<Language, 14> languageCodes{{{"en", "en", Plurals::OneOrMore},
+                                                  {"de", "de", Plurals::OneOrMore},
+                                                  {"es", "es", Plurals::OneOrMore},
+                                                  {"in", "id", Plurals::None},
+                                                  {"it", "it", Plurals::OneOrMore},
+                                                  {"jp", "ja", Plurals::None},
+                                                  {"ko", "ko", Plurals::None},
+                                                  {"pt", "pt", Plurals::OneOrMore},
+                                                  {"ru", "ru", Plurals::EastSlavonic},
+                                                  {"th", "th", Plurals::None},
+                                                  {"vi", "vi", Plurals::None},
+                                                  {"fr", "fr", Plurals::UpToOne},
+                                                  {"cn", "zh-cn", Plurals::None},
+                                                  {"tw", "zh-tw", Plurals::None}}};
 
 } // namespace
 
@@ -85,6 +95,33 @@ std::string LanguageManager::getString(const std::string& key) const {
     if (!key.empty() && (current != 0 || base == baseTexts_.end()))
         engine::noteMissing("text", key);
     return base == baseTexts_.end() ? key : base->second;
+}
+
+size_t LanguageManager::pluralFormOf(int count) const {
+    const int ones = std::abs(count) % 10, tens = std::abs(count) / 10 % 10;
+    switch (languageCodes[current].plurals) {
+    case Plurals::None: return 0;
+    case Plurals::OneOrMore: return count == 1 ? 0 : 1;
+    case Plurals::UpToOne: return count == 0 || count == 1 ? 0 : 1;
+    case Plurals::EastSlavonic:
+        if (tens == 1)
+            return 2;
+        return ones == 1 ? 0 : ones >= 2 && ones <= 4 ? 1 : 2;
+    }
+    return 0;
+}
+
+std::string trCounted(const std::string& key, int count) {
+    const std::string forms = tr(key);
+    size_t start = 0;
+    // A text with fewer forms than its language numbers uses its last one for the rest.
+    for (size_t form = LanguageManager::_singleton->pluralFormOf(count); form > 0; --form) {
+        const size_t bar = forms.find('|', start);
+        if (bar == std::string::npos)
+            break;
+        start = bar + 1;
+    }
+    return forms.substr(start, forms.find('|', start) - start);
 }
 
 void LanguageManager::setCurrent(unsigned index) {

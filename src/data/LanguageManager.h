@@ -18,6 +18,8 @@ public:
     void setCurrent(unsigned index);
     static unsigned getCount();
     std::string getName(unsigned index) const;
+    // Which of a counted name's forms goes with `count` in the current language, from 0.
+    size_t pluralFormOf(int count) const;
 
     unsigned current = 0;
 
@@ -44,6 +46,9 @@ template <class... Arguments>
 std::string trf(const std::string& key, const Arguments&... arguments) {
     return formatText(tr(key), {TextArgument(arguments)...});
 }
+
+// The name that goes with a count: `key` holds its forms as "Gem|Gems", in the order that the language numbers them.
+std::string trCounted(const std::string& key, int count);
 
 // The text of a numbered key: trNumbered("char_name_", 2).
 inline std::string trNumbered(const std::string& prefix, int number) {

@@ -43,6 +43,9 @@ std::string Wallet::nameOf(Currency currency) {
 }
 
 std::string Wallet::amountText(Currency currency, int amount) {
-    // Some languages cannot put a plural name after any number, and name the currency first.
-    return trf("key_amount_of", amount, nameOf(currency));
+    return std::to_string(amount) + " " + countedNameOf(currency, amount);
+}
+
+std::string Wallet::countedNameOf(Currency currency, int amount) {
+    return trCounted(currency == Currency::Gem ? "key_gem_count" : "key_gold_count", amount);
 }

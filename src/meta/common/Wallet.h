@@ -16,6 +16,7 @@ public:
     static bool pay(Currency currency, int price, const std::function<void()>& deliver,
                     const char* sound = sfx::kPurchase);
 
-    static std::string nameOf(Currency currency); // translated
-    static std::string amountText(Currency currency, int amount);
+    static std::string nameOf(Currency currency);                    // translated
+    static std::string amountText(Currency currency, int amount);    // "11 Gems"
+    static std::string countedNameOf(Currency currency, int amount); // "Gems", in the form that goes with the amount
 };

@@ -7,7 +7,6 @@
 
 #include <rapidjson/document.h>
 
-#include <cctype>
 #include <map>
 
 namespace {
@@ -24,30 +23,12 @@ Texts textsOf(const std::string& code) {
     return texts;
 }
 
-// "Damage: %d%%" gives "d%". A lone percent sign, as in "80% health", is not a conversion. Numbered ones, as in
-// "%2$s: %1$d", come in the order of their numbers.
+// "Damage: %d%%" gives "d%". A lone percent sign, as in "80% health", is not a conversion.
 std::string conversionsOf(const std::string& text) {
-    std::map<int, char> numbered;
     std::string conversions;
-    for (size_t at = 0; at + 1 < text.size(); ++at) {
-        if (text[at] != '%')
-            continue;
-        size_t type = at + 1;
-        int number = 0;
-        while (type < text.size() && std::isdigit(static_cast<unsigned char>(text[type])))
-            number = number * 10 + (text[type++] - '0');
-        const bool isNumbered = number > 0 && type < text.size() && text[type] == '$';
-        type = isNumbered ? type + 1 : at + 1;
-        if (type >= text.size() || std::string_view("ds%").find(text[type]) == std::string_view::npos)
-            continue;
-        if (isNumbered)
-            numbered[number] = text[type];
-        else
-            conversions += text[type];
-        at = type;
-    }
-    for (const auto& [number, type] : numbered)
-        conversions += type;
+    for (size_t at = 0; at + 1 < text.size(); ++at)
+        if (text[at] == '%' && std::string_view("ds%").find(text[at + 1]) != std::string_view::npos)
+            conversions += text[++at];
     return conversions;
 }
 

@@ -93,7 +93,7 @@ TEST_F(MetaTest, AStageQuestNamesItsStageAndNeedsItCleared) {
 }
 
 TEST_F(MetaTest, ASpecialOfferAddsItsBonusInTheCurrentLanguage) {
-    writeAsset("languages/language_de.json", R"({"key_gem": "Juwelen"})");
+    writeAsset("languages/language_de.json", R"({"key_gem_count": "Juwel|Juwelen"})");
     openHub();
     ShopItem offer{
         .tab = ShopItemTab::SpecialOffer, .name = "level", .salePercent = 20, .effects = {{ShopEffect::AddGem, 15}}};
