@@ -6,6 +6,8 @@ namespace shell {
 // has been asked already. A software GL driver keeps textures and frame buffers in plain memory and samples them all
 // over; on small pages nearly every fetch misses the address cache, and a crowded frame costs about a tenth more.
 // Returns when the program runs so already, or when it cannot be started again, in which case it runs on as it is.
+// Starting again costs some 20-40 ms before the first frame, which the launchers (./play, the desktop entry) spare by
+// asking themselves.
 void restartWithHugePages(char** argv);
 
 } // namespace shell
