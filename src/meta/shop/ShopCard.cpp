@@ -39,7 +39,7 @@ bool ShopCard::init() {
     setName(item_.name);
     const float middle = kSize.width / 2;
     addIcon(*this, "shop-item", kSize.center());
-    addLabel(*this, item_.title(), 24, {middle, 415}, palette::kPaleGold)->setMaxWidth(kTitleWidth);
+    addTitle();
     // A costume's picture leaves room around the hero for a long weapon, so it is shown larger than an emblem.
     const bool isCostume =
         std::ranges::any_of(item_.effects, [](auto effect) { return effect.first == ShopEffect::UnlockCostume; });
@@ -50,6 +50,21 @@ bool ShopCard::init() {
     buyButton_->setTitleStyle(onButton(22));
     item_.isOwned() ? showOwned() : offer();
     return true;
+}
+
+// A title too long for one line, as offers' are in some languages, takes two in a smaller size rather than shrink. An
+// offer's name and what it holds part at their comma, so that an amount stays with its currency.
+void ShopCard::addTitle() {
+    constexpr float kLine = 24, kTwoLines = 19, kLeastShrink = 0.85f;
+    Label* title = addLabel(*this, item_.title(), kLine, {kSize.width / 2, 415}, palette::kPaleGold);
+    if (title->size().width * kLeastShrink > kTitleWidth) {
+        if (std::string text = title->text(); text.rfind(", ") != std::string::npos)
+            title->setText(text.replace(text.rfind(", "), 2, ",\n"));
+        title->setStyle(textStyle(kTwoLines, palette::kPaleGold));
+        title->setArea({kTitleWidth, 0});
+        title->setAlignment(HAlign::Center);
+    }
+    title->setMaxWidth(kTitleWidth);
 }
 
 void ShopCard::addDescription(std::string text) {

@@ -12,6 +12,7 @@ public:
     explicit ShopCard(const ShopItem& item) : item_(item) {}
     bool init() override;
 
+    void addTitle();
     void addDescription(std::string text);
     void disable() { buyButton_->setEnabled(false); }
 
