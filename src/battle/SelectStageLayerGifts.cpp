@@ -4,6 +4,7 @@
 #include "data/LanguageManager.h"
 #include "data/SaveManager.h"
 #include "engine/actions/Actions.h"
+#include "meta/common/Wallet.h"
 #include "services/SoundUtils.h"
 #include "ui/DialogLayer.h"
 
@@ -50,7 +51,7 @@ struct GiftLook {
 GiftLook lookOf(const Gift& gift) {
     const int amount = gift.amount;
     if (gift.kind == DailyRewardType::Gem)
-        return {"ic-gem", 0.4f, kGemBacking, std::to_string(amount) + " " + trCounted("key_gem_count", amount)};
+        return {"ic-gem", 0.4f, kGemBacking, Wallet::amountText(Currency::Gem, amount)};
     if (gift.kind == DailyRewardType::AllyUnlocked)
         return {"ic-" + Commons::getAllyName(allyTypeOf(amount)), 0.4f, Commons::getClassColor(allyClassOf(amount)),
                 trf("ally_unlocked", trNumbered("ally_name_", amount % kAllyTypeCount + 1),
