@@ -12,6 +12,8 @@
 #include "services/Utils.h"
 #include "ui/DialogLayer.h"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -116,12 +118,7 @@ void LuckyWheelLayer::setSpinning(bool isSpinning) {
 void LuckyWheelLayer::update(float dt) {
     if (speedFactor_ < 1 || icons_.empty())
         return;
-    const float distance = dt * (speedFactor_ > 1 ? kSpinSpeed * speedFactor_ : kIdleSpeed);
-    // Judged over the whole step, which is wider than the band.
-    const float before = target_ == kNoTarget ? 0 : middleOf(*icons_[target_]);
-    if (target_ != kNoTarget && before <= kStopBand && before + distance >= -kStopBand)
-        return settleOn(std::exchange(target_, kNoTarget));
-    moveStrip(distance);
+    moveStrip(dt * (speedFactor_ > 1 ? kSpinSpeed * speedFactor_ : kIdleSpeed));
 
     if (isAccelerating_ && (speedFactor_ += dt) >= kTopSpeedFactor) {
         isAccelerating_ = false;
@@ -130,6 +127,9 @@ void LuckyWheelLayer::update(float dt) {
     }
     if (fullSpeedLeft_ > 0 && (fullSpeedLeft_ -= dt) <= 0)
         target_ = prize_;
+    // A step at full speed is wider than the band, so the winner may run past it and stop on a later lap.
+    if (target_ != kNoTarget && std::abs(middleOf(*icons_[target_])) <= kStopBand)
+        settleOn(std::exchange(target_, kNoTarget));
 }
 
 void LuckyWheelLayer::moveStrip(float distance) {

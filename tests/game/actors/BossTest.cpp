@@ -256,14 +256,16 @@ TEST_F(BossTest, TheWebHoldsThePlayerThenStrikes) {
     wait(1);
 }
 
-TEST_F(BossTest, AWebbedAllyFreezesNoControlsAndMayGoFirst) {
+TEST_F(BossTest, AWebbedAllyFreezesTheControlsTooAndMayGoFirst) {
     addAlly(AllyType::Tanker).setX(kHeroX + kFar - kNear);
     addBoss(Kind::SpiderQueen, kFar).startAttack(SpiderQueenAttackType::AttackSpecial1);
     wait(0.3f);
     EXPECT_THAT(effectsPlaying("appear"), SizeIs(1));
+    EXPECT_EQ(eventCounts[events::kPlayerFrozen], 1);
     std::exchange(ally, nullptr)->removeFromParent();
     wait(3);
-    EXPECT_THAT(eventCounts, IsEmpty());
+    EXPECT_EQ(eventCounts[events::kPlayerFrozen], 1);
+    EXPECT_EQ(eventCounts[events::kPlayerUnfrozen], 1) << "the web lets go of a victim that has gone";
 }
 
 TEST_F(BossTest, TheQueensSlowAndBurnOutliveHer) {

@@ -5,6 +5,7 @@
 #include "data/SaveManager.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/files/Settings.h"
+#include "engine/render/Clip.h"
 #include "engine/render/SpriteFrame.h"
 #include "game/support/GameTest.h"
 #include "meta/quests/QuestManager.h"
@@ -15,6 +16,7 @@
 #include "ui/TutorialManager.h"
 
 #include <map>
+#include <ranges>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -101,6 +103,62 @@ TEST_F(MetaTest, ASpecialOfferAddsItsBonusInTheCurrentLanguage) {
     EXPECT_EQ(save().getInt(SaveKey::Gem), 18);
     LanguageManager::_singleton->setCurrent(1);
     EXPECT_EQ(offer.title(), "Level + 3 Juwelen");
+}
+
+// At full speed the strip runs 50 a frame past a stop band 20 wide, so the prize may run past it; but it stops only
+// inside it, whatever place the idle strip had reached when the spin was paid, and within a few laps.
+TEST_F(MetaTest, TheWheelStopsOnlyWithItsPrizeInTheBandAndSoonShowsWhatItPaid) {
+    openHubWithoutPopups();
+    constexpr float kStopBand = 10;
+    constexpr int kIdlePlaces = 20; // the idle strip runs 2.5 a frame: this many frames meet every place of a step
+    constexpr int kLongestSpin = 60 * 15 / 2; // speeding up, full speed, three laps at most, and settling
+    const auto centres = [](const std::vector<Node*>& icons) {
+        std::vector<float> xs;
+        for (const Node* icon : icons)
+            xs.push_back(icon->x() + icon->size().width / 2);
+        return xs;
+    };
+    for (int idleFrames = 0; idleFrames < kIdlePlaces; ++idleFrames) {
+        SCOPED_TRACE(idleFrames);
+        save().setInt(SaveKey::FreeSpinsUsed, 0);
+        session.tap("btn-lucky-wheel");
+        session.step(idleFrames);
+        const auto strip = std::ranges::find_if(session.find("parentNode")->children(), [](const Ref<Node>& child) {
+            return dynamic_cast<Clip*>(child.get());
+        });
+        std::vector<Node*> icons; // in table order, before the winner is lifted above the others
+        for (const Ref<Node>& icon : (*strip)->children())
+            icons.push_back(icon.get());
+        const int gold = save().getInt(SaveKey::Gold), gems = save().getInt(SaveKey::Gem);
+        session.tap("btnFree");
+
+        std::vector<float> before = centres(icons), atStop;
+        int frames = 0;
+        for (; session.topScene() != "Dialog" && frames < kLongestSpin; ++frames) {
+            session.step();
+            const std::vector<float> now = centres(icons);
+            const int still = static_cast<int>(std::ranges::count_if(std::views::iota(size_t{0}, icons.size()),
+                                                                     [&](size_t i) { return now[i] == before[i]; }));
+            if (atStop.empty() && still == std::ssize(icons) - 1) // all but the winner, which settles
+                atStop = before;
+            before = now;
+        }
+        ASSERT_LT(frames, kLongestSpin) << "the wheel never stopped";
+        const std::vector<float> atRest = centres(icons);
+        const auto winner = std::ranges::min_element(atRest, {}, [](float x) { return std::abs(x); }) - atRest.begin();
+        EXPECT_NEAR(atRest[winner], 0, 0.01f);
+        ASSERT_FALSE(atStop.empty());
+        EXPECT_LE(std::abs(atStop[winner]), kStopBand) << "it slid onto the prize from outside the band";
+
+        const Config& prize = configRow(ConfigType::LuckyRewards, static_cast<int>(winner));
+        const auto paid = static_cast<DailyRewardType>(prize.getInt("type"));
+        EXPECT_THAT(textAt("msgText"), testing::HasSubstr(tr(prize.getString("name"))));
+        EXPECT_EQ(save().getInt(SaveKey::Gold) - gold, paid == DailyRewardType::Gold ? prize.getInt("value") : 0);
+        EXPECT_EQ(save().getInt(SaveKey::Gem) - gems, paid == DailyRewardType::Gem ? prize.getInt("value") : 0);
+        session.tap("okButton");
+        session.press(Key::Back);
+        session.wait(0.2f);
+    }
 }
 
 TEST_F(MetaTest, TheWheelAndTheThirdChestKeepTheirOdds) {

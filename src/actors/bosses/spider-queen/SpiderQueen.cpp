@@ -78,9 +78,9 @@ void SpiderQueen::castWeb(Character* target) {
         strands->setPosition(target->position());
         strands->play("appear", false);
     }
-    web = Web{strands, target, dynamic_cast<Player*>(target) != nullptr};
-    if (web->holdsPlayer)
-        runtime().emit(events::kPlayerFrozen);
+    // Whoever the web holds, the battle locks the hero's controls until it lets go.
+    web = Web{strands, target};
+    runtime().emit(events::kPlayerFrozen);
     after("removeSpider", kWebSeconds, [this] { removeSpider(); });
 }
 
@@ -106,7 +106,6 @@ void SpiderQueen::dropWeb() {
         return;
     if (web->skeleton)
         web->skeleton->removeFromParent();
-    if (web->holdsPlayer)
-        runtime().emit(events::kPlayerUnfrozen);
+    runtime().emit(events::kPlayerUnfrozen);
     web.reset();
 }

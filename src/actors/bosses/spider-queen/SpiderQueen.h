@@ -34,7 +34,6 @@ private:
     struct Web {
         engine::Weak<engine::Skeleton> skeleton;
         engine::Weak<Character> victim;
-        bool holdsPlayer;
     };
 
     void addSpike(int index, float offset, float delay);
