@@ -150,6 +150,17 @@ TEST_F(Rules, CountedNamesTakeTheFormThatTheirLanguageGivesTheCount) {
         EXPECT_EQ(counted(count), text);
 }
 
+TEST_F(Rules, FrenchKeepsItsMarksOnTheLineOfTheirWord) {
+    writeAsset("languages/language_en.json", R"({"end_in": "Ends in", "ready": "Ready ? Go !"})");
+    writeAsset("languages/language_fr.json", R"({"end_in": "Fin dans", "ready": "Prêt ? Allez !"})");
+    LanguageManager::_singleton->load();
+    EXPECT_EQ(trLabelled("end_in", "02:15"), "Ends in: 02:15");
+    EXPECT_EQ(tr("ready"), "Ready ? Go !"); // only French asks for it
+    LanguageManager::_singleton->setCurrent(11);
+    EXPECT_EQ(trLabelled("end_in", "02:15"), "Fin dans\u00A0: 02:15");
+    EXPECT_EQ(tr("ready"), "Prêt\u00A0? Allez\u00A0!");
+}
+
 TEST(Texts, FormatsThatDoNotFitStandAsTheyAre) {
     EXPECT_EQ(formatText("%d%% of %s", {5, "gold"}), "5% of gold");
     for (const char* format : {"%d", "%s %s", "%n", "100%"})
