@@ -47,6 +47,8 @@ public:
     static std::vector<int> randomEquipment(int classNumber, int count);
     static bool checkDailyReward();
     static void claimDailyReward(DailyRewardType type, int value);
+    // What a calendar or wheel reward that is an amount gives: "3000 Gold", "2 Attack boosts".
+    static std::string rewardAmountText(const Config& reward);
 
     // They do nothing unless the hub is on the stack.
     static void updateGemText(int gems);

@@ -1,6 +1,7 @@
 #include "data/Commons.h"
 
 #include "data/ConfigManager.h"
+#include "data/LanguageManager.h"
 #include "data/SaveManager.h"
 #include "engine/core/Random.h"
 #include "engine/files/Settings.h"
@@ -64,4 +65,9 @@ void Commons::claimDailyReward(DailyRewardType type, int value) {
         return save().setIntAt(SaveKey::AllyLevels, value, std::max(1, save().getIntAt(SaveKey::AllyLevels, value)));
     case DailyRewardType::EquipmentUnlocked: randomEquipment(value, 1); return;
     }
+}
+
+std::string Commons::rewardAmountText(const Config& reward) {
+    // Each reward's name has its counted forms beside it.
+    return trAmount(reward.getString("name") + "_count", reward.getInt("value"));
 }

@@ -31,7 +31,11 @@ struct Language {
     std::string_view code;
     const char* shapingTag;
     Plurals plurals;
+    // Set before ":", "!" and "?", so that a mark never begins a line of its own.
+    std::string_view beforeMarks = "";
 };
+
+constexpr std::string_view kNoBreakSpace = "\u00A0";
 
 // The index is what the settings store: append only.
 constexpr std::array<Language, 14> languageCodes{{{"en", "en", Plurals::OneOrMore},
@@ -45,9 +49,22 @@ constexpr std::array<Language, 14> languageCodes{{{"en", "en", Plurals::OneOrMor
                                                   {"ru", "ru", Plurals::EastSlavonic},
                                                   {"th", "th", Plurals::None},
                                                   {"vi", "vi", Plurals::None},
-                                                  {"fr", "fr", Plurals::UpToOne},
+                                                  {"fr", "fr", Plurals::UpToOne, kNoBreakSpace},
                                                   {"cn", "zh-cn", Plurals::None},
                                                   {"tw", "zh-tw", Plurals::None}}};
+
+// A translator's ordinary space before a mark becomes the language's own.
+std::string spaceMarks(std::string text, std::string_view beforeMarks) {
+    if (beforeMarks.empty())
+        return text;
+    for (size_t at = text.find_first_of(":!?", 1); at != std::string::npos; at = text.find_first_of(":!?", at + 1)) {
+        if (text[at - 1] != ' ')
+            continue;
+        text.replace(at - 1, 1, beforeMarks);
+        at += beforeMarks.size() - 1;
+    }
+    return text;
+}
 
 } // namespace
 
@@ -85,7 +102,7 @@ void LanguageManager::loadFile(unsigned index, Texts& texts) {
     texts.clear();
     for (const auto& [key, text] : document.GetObject())
         if (text.IsString())
-            texts[key.GetString()] = text.GetString();
+            texts[key.GetString()] = spaceMarks(text.GetString(), languageCodes[index].beforeMarks);
 }
 
 std::string LanguageManager::getString(const std::string& key) const {
@@ -122,6 +139,17 @@ std::string trCounted(const std::string& key, int count) {
         start = bar + 1;
     }
     return forms.substr(start, forms.find('|', start) - start);
+}
+
+std::string trAmount(const std::string& key, int amount) {
+    const std::string form = trCounted(key, amount);
+    if (form.find("%d") != std::string::npos)
+        return formatText(form, {amount});
+    return std::to_string(amount) + " " + form;
+}
+
+std::string trLabelled(const std::string& key, const std::string& value) {
+    return tr(key) + std::string(languageCodes[LanguageManager::_singleton->current].beforeMarks) + ": " + value;
 }
 
 void LanguageManager::setCurrent(unsigned index) {

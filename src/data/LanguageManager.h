@@ -50,6 +50,14 @@ std::string trf(const std::string& key, const Arguments&... arguments) {
 // The name that goes with a count: `key` holds its forms as "Gem|Gems", in the order that the language numbers them.
 std::string trCounted(const std::string& key, int count);
 
+// An amount and the name that goes with it, as its language words them: "11 Gems", "11 самоцветов", "보석 11개". A form
+// that holds "%d" places the number itself; any other follows the number and a space.
+std::string trAmount(const std::string& key, int amount);
+
+// The text of `key` as the label of `value`: "Ends in: 02:15", or in French "Fin dans : 02:15" with a space that
+// does not break.
+std::string trLabelled(const std::string& key, const std::string& value);
+
 // The text of a numbered key: trNumbered("char_name_", 2).
 inline std::string trNumbered(const std::string& prefix, int number) {
     return tr(prefix + std::to_string(number));

@@ -1,5 +1,6 @@
 #include "ui/DialogLayer.h"
 
+#include "data/LanguageManager.h"
 #include "ui/LayerManager.h"
 
 using namespace engine;
@@ -16,6 +17,10 @@ Ref<DialogLayer> DialogLayer::create(std::string message, Callback onYes, Callba
 
 void DialogLayer::show(std::string message, Callback onYes, Callback onNo) {
     layers().pushLayer(create(std::move(message), std::move(onYes), std::move(onNo)));
+}
+
+void DialogLayer::showReceived(const std::string& what) {
+    show(tr("key_notice_received") + "\n" + what);
 }
 
 bool DialogLayer::init() {

@@ -10,6 +10,8 @@ public:
     static engine::Ref<DialogLayer> create(std::string message, Callback onYes = {}, Callback onNo = {});
     // Creates it and pushes it.
     static void show(std::string message, Callback onYes = {}, Callback onNo = {});
+    // Tells what a reward or a gift gave, under "You received:".
+    static void showReceived(const std::string& what);
 
     DialogLayer(std::string message, Callback onYes, Callback onNo)
         : message_(std::move(message)), onYes_(std::move(onYes)), onNo_(std::move(onNo)) {}

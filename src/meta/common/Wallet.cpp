@@ -43,9 +43,5 @@ std::string Wallet::nameOf(Currency currency) {
 }
 
 std::string Wallet::amountText(Currency currency, int amount) {
-    return std::to_string(amount) + " " + countedNameOf(currency, amount);
-}
-
-std::string Wallet::countedNameOf(Currency currency, int amount) {
-    return trCounted(currency == Currency::Gem ? "key_gem_count" : "key_gold_count", amount);
+    return trAmount(currency == Currency::Gem ? "key_gem_count" : "key_gold_count", amount);
 }

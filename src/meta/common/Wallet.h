@@ -16,7 +16,6 @@ public:
     static bool pay(Currency currency, int price, const std::function<void()>& deliver,
                     const char* sound = sfx::kPurchase);
 
-    static std::string nameOf(Currency currency);                    // translated
-    static std::string amountText(Currency currency, int amount);    // "11 Gems"
-    static std::string countedNameOf(Currency currency, int amount); // "Gems", in the form that goes with the amount
+    static std::string nameOf(Currency currency);                 // translated
+    static std::string amountText(Currency currency, int amount); // "11 Gems", "11 самоцветов", "보석 11개"
 };

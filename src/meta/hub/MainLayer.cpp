@@ -129,7 +129,7 @@ void MainLayer::onFanPageTapped() {
         if (page)
             page->showFanPageGift();
         openFanPage();
-        DialogLayer::show(tr("key_notice_received") + "\n" + Wallet::amountText(Currency::Gem, kFanPageGems));
+        DialogLayer::showReceived(Wallet::amountText(Currency::Gem, kFanPageGems));
     });
 }
 

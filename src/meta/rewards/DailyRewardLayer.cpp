@@ -49,7 +49,7 @@ std::string describe(const Config& reward) {
         return trf(name, trNumbered("ally_name_", static_cast<int>(allyTypeOf(value)) + 1),
                    trNumbered("class_name_", allyClassOf(value)));
     case DailyRewardType::CharacterUnlocked: return trf(name, trNumbered("char_name_", value + 1));
-    default: return std::to_string(value) + " " + tr(name);
+    default: return Commons::rewardAmountText(reward);
     }
 }
 

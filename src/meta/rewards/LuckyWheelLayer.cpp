@@ -160,7 +160,6 @@ void LuckyWheelLayer::announceReward(int row) {
     SoundUtils::playSound(sfx::kReward);
     Commons::updateGemText(save().getInt(SaveKey::Gem));
     Commons::updateGoldText(save().getInt(SaveKey::Gold));
-    DialogLayer::show(tr("key_notice_received") +
-                      formatText("\n %d %s", {reward.getInt("value"), tr(reward.getString("name"))}));
+    DialogLayer::showReceived(Commons::rewardAmountText(reward));
     setSpinning(false);
 }

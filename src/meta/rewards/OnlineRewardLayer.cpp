@@ -95,5 +95,5 @@ void OnlineRewardLayer::claimReward(int index) {
     }
     secondsLeft_ = kWaitSeconds;
     refreshData();
-    DialogLayer::show(tr("key_notice_received") + "\n" + Wallet::amountText(currency, amount));
+    DialogLayer::showReceived(Wallet::amountText(currency, amount));
 }

@@ -114,9 +114,9 @@ void ShopCard::buy() {
 }
 
 void ShopCard::watchVideo(Currency currency, int amount) {
-    DialogLayer::show(trf("key_notice_watch_ad", amount, Wallet::countedNameOf(currency, amount)), [card = Weak(this),
-                                                                                                    currency, amount] {
-        if (card)
-            AppUtils::showVideo(*card.get(), [=](float reward) { payForVideo(currency, amount, reward >= 1); });
-    });
+    DialogLayer::show(
+        trf("key_notice_watch_ad", Wallet::amountText(currency, amount)), [card = Weak(this), currency, amount] {
+            if (card)
+                AppUtils::showVideo(*card.get(), [=](float reward) { payForVideo(currency, amount, reward >= 1); });
+        });
 }

@@ -91,7 +91,7 @@ void ShopLayer::startSaleCountdown() {
 
 void ShopLayer::showSaleTime(Label& text) {
     if (saleSecondsLeft_ > 0)
-        return text.setText(tr("end_in") + ": " + clockText(saleSecondsLeft_));
+        return text.setText(trLabelled("end_in", clockText(saleSecondsLeft_)));
     text.setText(tr("event_ended"));
     cancel("updateSaleTime");
     for (ShopCard* card : cards_)

@@ -3,6 +3,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "game/support/GameTest.h"
+#include "services/Utils.h"
 #include "ui/UIManager.h"
 
 #include <rapidjson/document.h>
@@ -43,6 +44,9 @@ TEST_F(LanguagesTest, EveryLanguageHasTheKeysAndConversionsOfEnglish) {
             const auto text = texts.extract(key);
             if (!text || text.mapped().empty())
                 ADD_FAILURE() << code << " lacks " << key;
+            else if (key.ends_with("_count")) // a counted name may place its number itself: "보석 %d개"
+                for (const std::string& form : Utils::parseString(text.mapped(), '|'))
+                    EXPECT_THAT(conversionsOf(form), testing::AnyOf("", "d")) << code << ": " << key;
             else
                 EXPECT_EQ(conversionsOf(text.mapped()), conversionsOf(original)) << code << ": " << key;
         }

@@ -150,6 +150,59 @@ TEST_F(Rules, CountedNamesTakeTheFormThatTheirLanguageGivesTheCount) {
         EXPECT_EQ(counted(count), text);
 }
 
+TEST_F(Rules, RewardsAreWordedAsTheirLanguageCountsThem) {
+    LanguageManager::_singleton->load();
+    ConfigManager::_singleton->load();
+    const auto reward = [](DailyRewardType type, int amount) {
+        for (const ConfigType table : {ConfigType::LuckyRewards, ConfigType::DailyRewards})
+            for (Config row : configRows(table))
+                if (row.getInt("type") == static_cast<int>(type)) {
+                    row.numbers["value"] = amount;
+                    return Commons::rewardAmountText(row);
+                }
+        return std::string("no such reward");
+    };
+    using enum DailyRewardType;
+    const std::tuple<unsigned, DailyRewardType, int, std::string> expected[]{
+        {0, Gold, 3000, "3000 Gold"},
+        {0, Gem, 1, "1 Gem"},
+        {0, SkillPoint, 1, "1 Skill point"},
+        {0, PowerUpAtk, 2, "2 Attack boosts"},
+        {0, PowerUpExp, 1, "1 Double experience boost"},
+        {0, PowerUpAll, 3, "3 of every power-up"},
+        {8, Gold, 3000, "3000 золота"},
+        {8, Gem, 25, "25 самоцветов"},
+        {8, Gem, 22, "22 самоцвета"},
+        {8, SkillPoint, 1, "1 очко навыков"},
+        {8, PowerUpHp, 2, "Усиление здоровья x2"},
+        {6, Gold, 3000, "골드 3000"},
+        {6, Gem, 20, "보석 20개"},
+        {6, SkillPoint, 1, "스킬 포인트 1개"},
+        {6, PowerUpAll, 3, "모든 부스트 3개씩"},
+        {11, Gem, 1, "1 Gemme"},
+        {11, Gem, 25, "25 Gemmes"},
+        {11, SkillPoint, 2, "2 points de compétence"},
+        {2, Gold, 2000, "2000 de oro"},
+        {2, PowerUpAtk, 2, "2 potenciadores de ataque"},
+        {5, PowerUpGold, 2, "ゴールド2倍 x2"},
+    };
+    for (const auto& [language, type, amount, text] : expected) {
+        LanguageManager::_singleton->setCurrent(language);
+        EXPECT_EQ(reward(type, amount), text) << language;
+    }
+}
+
+TEST_F(Rules, FrenchKeepsItsMarksOnTheLineOfTheirWord) {
+    writeAsset("languages/language_en.json", R"({"end_in": "Ends in", "ready": "Ready ? Go !"})");
+    writeAsset("languages/language_fr.json", R"({"end_in": "Fin dans", "ready": "Prêt ? Allez !"})");
+    LanguageManager::_singleton->load();
+    EXPECT_EQ(trLabelled("end_in", "02:15"), "Ends in: 02:15");
+    EXPECT_EQ(tr("ready"), "Ready ? Go !"); // only French asks for it
+    LanguageManager::_singleton->setCurrent(11);
+    EXPECT_EQ(trLabelled("end_in", "02:15"), "Fin dans\u00A0: 02:15");
+    EXPECT_EQ(tr("ready"), "Prêt\u00A0? Allez\u00A0!");
+}
+
 TEST(Texts, FormatsThatDoNotFitStandAsTheyAre) {
     EXPECT_EQ(formatText("%d%% of %s", {5, "gold"}), "5% of gold");
     for (const char* format : {"%d", "%s %s", "%n", "100%"})
