@@ -52,11 +52,19 @@ void actors(Session& /*session*/, Arguments& /*arguments*/, JsonObject& reply) {
     reply.add("enemies", listOf(battle->enemies(), describe<Enemy>));
 }
 
+// BOT [SECONDS [LEAST_HP]]: with the least share of hp that must be left, a loss or less is a failure.
+template <Outcome (*bot)(Session&, float)>
 void playBattle(Session& session, Arguments& arguments, JsonObject& reply) {
+    constexpr float kLongestBattle = 600;
+    session.until("Game");
+    const Player& hero = *GameLayer::current()->hero;
     const double start = session.secondsRun;
-    const Outcome outcome = autoplay(session, arguments.numberOr(600));
+    const Outcome outcome = bot(session, arguments.numberOr(kLongestBattle));
+    const float hpLeft = hero.getHpPercent();
     reply.add("result", jsonString(outcome == Outcome::Win ? "win" : outcome == Outcome::Loss ? "loss" : "timeout"));
-    reply.add("seconds", number(session.secondsRun - start));
+    reply.add("seconds", number(session.secondsRun - start)).add("hpLeft", number(hpLeft));
+    if (const float leastHp = arguments.numberOr(0); leastHp > 0 && (outcome != Outcome::Win || hpLeft < leastHp))
+        throw Failure(fmt::format("the hero ends with {:.0f}% hp, and must keep {:.0f}%", 100 * hpLeft, 100 * leastHp));
 }
 
 // campaign [MOST_BATTLES [CSV_FILE]]: with a limit, not finishing within it is a failure.
@@ -82,7 +90,11 @@ void campaign(Session& session, Arguments& arguments, JsonObject& reply) {
 } // namespace
 
 Commands battleCommands() {
-    return {{"battle", battle}, {"actors", actors}, {"autoplay", playBattle}, {"campaign", campaign}};
+    return {{"battle", battle},
+            {"actors", actors},
+            {"autoplay", playBattle<autoplay>},
+            {"newcomer", playBattle<playAsNewcomer>},
+            {"campaign", campaign}};
 }
 
 } // namespace playtest

@@ -8,12 +8,14 @@
 #include "battle/screen/Cooldown.h"
 #include "battle/screen/GameLayer.h"
 #include "battle/stages/StageManager.h"
+#include "playtest/bot/Hands.h"
 
 #include <cmath>
 
 namespace playtest {
 
 using namespace engine;
+using namespace hands;
 
 namespace {
 
@@ -23,9 +25,6 @@ constexpr float kHungryBelow = 0.8f;
 constexpr float kDashDistance = 330;
 constexpr std::array kSkills{std::pair{"skill-4", Key::Digit4}, std::pair{"skill-3", Key::Digit3},
                              std::pair{"skill-2", Key::Digit2}, std::pair{"skill-1", Key::Digit1}};
-constexpr std::array kTaughtKeys{std::pair{"attackButton", Key::S}, std::pair{"dashButton", Key::D},
-                                 std::pair{"jumpButton", Key::A}, std::pair{"skill-1", Key::Digit1},
-                                 std::pair{"specialButton", Key::W}};
 
 class Bot {
 public:
@@ -33,40 +32,20 @@ public:
 
     void decide() {
         if (const Node* arrow = battle_.child("arrow"))
-            return pressHighlighted(*arrow);
+            return pressHighlighted(battle_, *arrow);
         const Enemy* target = chooseTarget();
         if (const Node* food = chooseFood())
             walk(food->x() - hero_.x());
         else if (target)
             fight(*target);
-        else if (!battle_.tower && (stages().fightPointIndex < 0 || stages().isLastWaveOfFp()) &&
-                 battle_.enemies().empty())
+        else if (isWayOpen(battle_))
             walk(1);
         else
             walk(0);
     }
 
 private:
-    static void press(Key key) {
-        runtime().input().key(key, true);
-        runtime().input().key(key, false);
-    }
-
-    static void walk(float direction) {
-        runtime().input().key(Key::Left, direction < 0);
-        runtime().input().key(Key::Right, direction > 0);
-    }
-
-    void pressHighlighted(const Node& arrow) const {
-        walk(0);
-        const auto offset = [&](const auto& taught) { return std::abs(battle_.find(taught.first)->x() - arrow.x()); };
-        press(std::ranges::min(kTaughtKeys, {}, offset).second);
-    }
-
-    // Between the hero and the near side of its body.
-    float gapTo(const Enemy& enemy) const {
-        return std::abs(enemy.getBodyBox().center().x - hero_.x()) - enemy.getBodyBox().width / 2;
-    }
+    float gapTo(const Enemy& enemy) const { return hands::gapTo(enemy, hero_); }
 
     // The nearest, or on a defense stage the one most in need of stopping; one that cannot be hurt comes last.
     const Enemy* chooseTarget() const {
@@ -113,9 +92,9 @@ private:
 
     void fight(const Enemy& target) const {
         const float side = target.getBodyBox().center().x >= hero_.x() ? 1 : -1, gap = gapTo(target);
-        const bool shoots = hero_.playerType == PlayerType::Mage || hero_.playerType == PlayerType::Archer;
+        const bool shoots = isShooter(hero_);
         const bool isInTheAir = target.getBodyBox().y - hero_.y() > kFlierHeight;
-        const bool isFacing = hero_.facing() == side || gap < 0, isInReach = gap < (shoots ? 300.0f : 125.0f);
+        const bool isFacing = hero_.facing() == side || gap < 0, isInReach = gap < reachOf(hero_);
         walk(isInReach && isFacing ? 0 : side);
         if (hero_.currentAttack >= static_cast<int>(PlayerAttackType::Skill1) ||
             hero_.isPerforming(PlayerAttackType::DashAttack) || !isFacing)
@@ -141,15 +120,7 @@ private:
 } // namespace
 
 Outcome autoplay(Session& session, float seconds) {
-    session.until("Game");
-    const Weak<GameLayer> battle = GameLayer::current();
-    for (const double deadline = session.secondsRun + seconds;
-         battle && !battle->hasEnded() && session.secondsRun < deadline;) {
-        Bot(*battle.get()).decide();
-        session.step(kFramesPerDecision);
-    }
-    runtime().input().releaseAll();
-    return !battle || !battle->hasEnded() ? Outcome::Timeout : battle->isWon() ? Outcome::Win : Outcome::Loss;
+    return fightOut(session, seconds, kFramesPerDecision, [](GameLayer& battle) { Bot(battle).decide(); });
 }
 
 } // namespace playtest
