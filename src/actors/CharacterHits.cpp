@@ -78,8 +78,10 @@ void Character::attacked(Character* attacker, int attackId, int hitIndex, float 
     const auto loss = static_cast<int>(roll * damage / (static_cast<float>(def) * kDefenceWeight + 1) * factor);
     hp = std::max(0, hp - loss);
 
+    // The timer runs on the skeleton, which plays on when a fallen fighter's own node is paused, so that a body
+    // shows its own colours again.
     skeleton->setColor(kRed);
-    after("resetColor", kFlashSeconds, [this] { skeleton->setColor(kWhite); });
+    skeleton->after("resetColor", kFlashSeconds, [body = skeleton] { body->setColor(kWhite); });
 }
 
 HpDrop Character::suffer(const HitData& hit, float factor) {

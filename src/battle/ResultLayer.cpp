@@ -43,6 +43,8 @@ bool ResultLayer::init() {
     if (stars_ > 0) {
         unlockNextStage();
         randomEquipments();
+    } else {
+        label("titleText")->setText(tr("battle_defeat"));
     }
     addStars();
     addRewards();

@@ -57,8 +57,16 @@ void GameLayer::setEnded(bool hasEnded) {
 void GameLayer::showBanner(const char* sound, const char* skeleton, const char* animation,
                            void (GameLayer::*onFinished)()) {
     SoundUtils::playSound(sound);
-    const auto finish = [this, onFinished] { post(*this, [this, onFinished] { (this->*onFinished)(); }); };
-    if (!addEffect(*hud, skeleton, windowSize().center(), 2)->play(animation, false, finish))
+    // The banner goes when it has played: a dialog that follows it must not have it peeking out from behind.
+    const Weak banner = addEffect(*hud, skeleton, windowSize().center(), 2);
+    const auto finish = [this, banner, onFinished] {
+        post(*this, [this, banner, onFinished] {
+            if (banner)
+                banner->removeFromParent();
+            (this->*onFinished)();
+        });
+    };
+    if (!banner->play(animation, false, finish))
         finish();
 }
 

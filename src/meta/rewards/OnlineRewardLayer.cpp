@@ -66,15 +66,19 @@ void OnlineRewardLayer::addBox(int index) {
 
 void OnlineRewardLayer::refreshData() const {
     const std::string minutesAndSeconds = clockText(std::llround(secondsLeft_) % 3600).substr(3);
+    // The next chest opens only when it can be claimed: opened with its loot during the countdown, it would look
+    // ready to take.
+    const bool isReady = secondsLeft_ <= 0;
     for (int i = 0; i < std::ssize(boxes_); ++i) {
         const Node& box = *boxes_[i];
-        widgetIn(box, "openBox")->setVisible(i == claimed_);
-        widgetIn(box, "closedBox")->setVisible(i != claimed_);
+        const bool isOpen = i == claimed_ && isReady;
+        widgetIn(box, "openBox")->setVisible(isOpen);
+        widgetIn(box, "closedBox")->setVisible(!isOpen);
         widgetIn(box, "check")->setVisible(i < claimed_);
         Button* claim = widgetIn<Button>(box, "claim");
         claim->setVisible(i == claimed_);
-        claim->setEnabled(secondsLeft_ <= 0);
-        claim->setTitle(secondsLeft_ > 0 ? minutesAndSeconds : tr("key_button_claim"));
+        claim->setEnabled(isReady);
+        claim->setTitle(isReady ? tr("key_button_claim") : minutesAndSeconds);
     }
 }
 

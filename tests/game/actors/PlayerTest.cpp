@@ -30,6 +30,21 @@ TEST_F(HitTest, DamageIsRolledThenCutByDefenceAndFactor) {
     EXPECT_EQ(hero->skeleton->color(), engine::kWhite);
 }
 
+// A fallen hero's node is paused while its skeleton plays on; neither it nor a fallen enemy may stay red.
+TEST_F(HitTest, TheRedOfAKillingBlowFadesFromTheBody) {
+    Enemy& enemy = addEnemy(EnemyType::SkeletonMelee);
+    for (Character* fallen : std::initializer_list<Character*>{hero, &enemy}) {
+        SCOPED_TRACE(fallen == hero ? "hero" : "enemy");
+        fallen->hp = 10;
+        EXPECT_TRUE(strike(*fallen, 1000));
+        EXPECT_EQ(fallen->hp, 0);
+        EXPECT_EQ(fallen->skeleton->color(), engine::kRed);
+        wait(0.35f);
+        EXPECT_EQ(fallen->skeleton->color(), engine::kWhite);
+    }
+    EXPECT_TRUE(hero->isPaused());
+}
+
 TEST_F(HitTest, AHitCountsOnceUntilItsEndIsAnnounced) {
     Enemy& enemy = addEnemy(EnemyType::SkeletonMelee);
     press(Skill2);

@@ -20,6 +20,7 @@ TEST_P(EveryStageType, IsWonByFightingAndBooksItsRewards) {
     const bool hasBoss = GetParam() == StageType::LastWaveBoss || GetParam() == StageType::BossFight;
     play(hasBoss ? "until RateDialog\ntap later" : "until Result");
     play("expect-stack Game Result\nexpect StagesCleared 1\nexpect-state retryButton hidden");
+    play("expect-text titleText Spoils of Battle");
     EXPECT_EQ(save().getIntAt(SaveKey::StageStars, 0), 3);
     EXPECT_GT(save().getInt(SaveKey::Gold), goldBefore + 1000) << "the first clear and the kills";
     EXPECT_THAT(save().getIntVec(SaveKey::EquipmentIds), testing::Not(testing::IsEmpty()));
@@ -38,6 +39,7 @@ TEST_P(EveryStageType, IsLostToItsEnemiesAndUnlocksNothing) {
             until Result
             expect StagesCleared 0
             expect-state nextButton hidden
+            expect-text titleText Defeat
             tap retryButton
             expect-stack Game
             expect-event finish_stage "is_win":"false" "star_gained":0 Retry)");

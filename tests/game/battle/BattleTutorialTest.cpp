@@ -101,6 +101,11 @@ TEST_F(BattleTutorial, NoHighlightStartsOnceItIsLostAndItCanBeTriedAgain) {
     battle().enemies()[0]->isAiEnabled = true;
     play("until Dialog");
     EXPECT_FALSE(isHighlighting());
+    const auto& hud = battle().child("layerUI")->children();
+    EXPECT_FALSE(std::ranges::any_of(hud, [](const Ref<Node>& node) {
+        const auto* skeleton = dynamic_cast<const Skeleton*>(node.get());
+        return skeleton && skeleton->animation() == "game_over";
+    })) << "the defeat banner behind the dialog";
     play("tap yesButton\nexpect-stack Game\nexpect-state attackButton hidden");
 }
 
