@@ -1,5 +1,6 @@
 #include "app/Navigation.h"
 #include "battle/stages/StageManager.h"
+#include "data/Commons.h"
 #include "data/ConfigManager.h"
 #include "data/LanguageManager.h"
 #include "data/SaveManager.h"
@@ -152,7 +153,7 @@ TEST_F(MetaTest, TheWheelStopsOnlyWithItsPrizeInTheBandAndSoonShowsWhatItPaid) {
 
         const Config& prize = configRow(ConfigType::LuckyRewards, static_cast<int>(winner));
         const auto paid = static_cast<DailyRewardType>(prize.getInt("type"));
-        EXPECT_THAT(textAt("msgText"), testing::HasSubstr(tr(prize.getString("name"))));
+        EXPECT_THAT(textAt("msgText"), testing::HasSubstr(Commons::rewardAmountText(prize)));
         EXPECT_EQ(save().getInt(SaveKey::Gold) - gold, paid == DailyRewardType::Gold ? prize.getInt("value") : 0);
         EXPECT_EQ(save().getInt(SaveKey::Gem) - gems, paid == DailyRewardType::Gem ? prize.getInt("value") : 0);
         session.tap("okButton");
