@@ -221,10 +221,16 @@ TEST_P(Tour, EveryPromptKeepsClearOfWhatItShows) {
     }
 }
 
-// The tallest and the widest shape the game fills, and languages whose notes run long.
+// Every language, whose notes run to other lengths, and the tallest and the widest shape the game fills.
 INSTANTIATE_TEST_SUITE_P(Windows, Tour,
-                         testing::Values(Window{{1280, 720}, "en"}, Window{{1024, 768}, "de"},
-                                         Window{{1600, 720}, "ru"}, Window{{1280, 720}, "fr"}),
+                         testing::Values(Window{{1280, 720}, "cn"}, Window{{1280, 720}, "de"},
+                                         Window{{1280, 720}, "en"}, Window{{1280, 720}, "es"},
+                                         Window{{1280, 720}, "fr"}, Window{{1280, 720}, "in"},
+                                         Window{{1280, 720}, "it"}, Window{{1280, 720}, "jp"},
+                                         Window{{1280, 720}, "ko"}, Window{{1280, 720}, "pt"},
+                                         Window{{1280, 720}, "ru"}, Window{{1280, 720}, "th"},
+                                         Window{{1280, 720}, "tw"}, Window{{1280, 720}, "vi"},
+                                         Window{{1024, 768}, "de"}, Window{{1600, 720}, "ru"}),
                          [](const testing::TestParamInfo<Window>& info) {
                              return std::to_string(static_cast<int>(info.param.size.width)) + "x" +
                                     std::to_string(static_cast<int>(info.param.size.height)) + info.param.locale;
