@@ -12,15 +12,21 @@ using namespace hands;
 namespace {
 
 constexpr int kFramesPerLook = 5;
-constexpr int kFramesPerAttack = 20; // about three presses a second, as a thumb on a new game
+constexpr int kFramesPerAttack = 20;      // about three presses a second, as a thumb on a new game
+constexpr int kFramesToNoticeBehind = 30; // someone new takes half a second to see that a foe has come round behind
+
+// What the newcomer carries from one look to the next.
+struct Habits {
+    int framesToAttack = 0;
+    int framesBehind = 0;
+};
 
 class Newcomer {
 public:
-    Newcomer(GameLayer& battle, int& framesToAttack)
-        : battle_(battle), hero_(*battle.hero), framesToAttack_(framesToAttack) {}
+    Newcomer(GameLayer& battle, Habits& habits) : battle_(battle), hero_(*battle.hero), habits_(habits) {}
 
     void decide() {
-        framesToAttack_ -= kFramesPerLook;
+        habits_.framesToAttack -= kFramesPerLook;
         if (const Node* arrow = battle_.child("arrow"))
             return pressHighlighted(battle_, *arrow);
         if (const Enemy* foe = nearestFoe())
@@ -40,24 +46,25 @@ private:
     void face(const Enemy& foe) const {
         const float side = foe.getBodyBox().center().x >= hero_.x() ? 1 : -1, gap = gapTo(foe, hero_);
         const bool isFacing = hero_.facing() == side || gap < 0;
-        walk(gap < reachOf(hero_) && isFacing ? 0 : side);
-        if (framesToAttack_ <= 0 && battle_.find("attackButton")->isVisible()) {
+        habits_.framesBehind = isFacing ? 0 : habits_.framesBehind + kFramesPerLook;
+        if (isFacing || habits_.framesBehind >= kFramesToNoticeBehind)
+            walk(gap < reachOf(hero_) && isFacing ? 0 : side);
+        if (habits_.framesToAttack <= 0 && battle_.find("attackButton")->isVisible()) {
             press(Key::S);
-            framesToAttack_ = kFramesPerAttack;
+            habits_.framesToAttack = kFramesPerAttack;
         }
     }
 
     GameLayer& battle_;
     const Player& hero_;
-    int& framesToAttack_;
+    Habits& habits_;
 };
 
 } // namespace
 
 Outcome playAsNewcomer(Session& session, float seconds) {
-    int framesToAttack = 0;
-    return fightOut(session, seconds, kFramesPerLook,
-                    [&](GameLayer& battle) { Newcomer(battle, framesToAttack).decide(); });
+    Habits habits;
+    return fightOut(session, seconds, kFramesPerLook, [&](GameLayer& battle) { Newcomer(battle, habits).decide(); });
 }
 
 } // namespace playtest
