@@ -6,6 +6,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float kOverlap = 40;
+
 // A first launch.
 class BattleTutorial : public BattleFixture {
 protected:
@@ -36,7 +38,9 @@ protected:
             } else if (std::abs(gap) > 150) {
                 walk(gap < 0);
             } else if (lessons.size() < 5) {
-                if (gap * hero().facing() < 0) { // step away and come back, so as not to overshoot it again
+                // Step away and come back, so as not to overshoot it again; one that overlaps the hero is hit anyway,
+                // and stepping would only pass it again where the way ends.
+                if (gap * hero().facing() < 0 && std::abs(gap) > kOverlap) {
                     walk(gap > 0);
                     walk(gap > 0);
                     continue;
