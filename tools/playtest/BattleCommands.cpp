@@ -14,6 +14,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <functional>
 
 namespace playtest {
 
@@ -52,19 +53,37 @@ void actors(Session& /*session*/, Arguments& /*arguments*/, JsonObject& reply) {
     reply.add("enemies", listOf(battle->enemies(), describe<Enemy>));
 }
 
+using Bot = std::function<Outcome(Session&, float seconds)>;
+
 // BOT [SECONDS [LEAST_HP]]: with the least share of hp that must be left, a loss or less is a failure.
-template <Outcome (*bot)(Session&, float)>
-void playBattle(Session& session, Arguments& arguments, JsonObject& reply) {
+void playBattle(Session& session, Arguments& arguments, JsonObject& reply, const Bot& bot) {
     constexpr float kLongestBattle = 600;
+    const float seconds = arguments.numberOr(kLongestBattle), leastHp = arguments.numberOr(0);
     session.until("Game");
     const Player& hero = *GameLayer::current()->hero;
     const double start = session.secondsRun;
-    const Outcome outcome = bot(session, arguments.numberOr(kLongestBattle));
+    const Outcome outcome = bot(session, seconds);
     const float hpLeft = hero.getHpPercent();
     reply.add("result", jsonString(outcome == Outcome::Win ? "win" : outcome == Outcome::Loss ? "loss" : "timeout"));
     reply.add("seconds", number(session.secondsRun - start)).add("hpLeft", number(hpLeft));
-    if (const float leastHp = arguments.numberOr(0); leastHp > 0 && (outcome != Outcome::Win || hpLeft < leastHp))
+    if (leastHp > 0 && (outcome != Outcome::Win || hpLeft < leastHp))
         throw Failure(fmt::format("the hero ends with {:.0f}% hp, and must keep {:.0f}%", 100 * hpLeft, 100 * leastHp));
+}
+
+void autoplayBattle(Session& session, Arguments& arguments, JsonObject& reply) {
+    playBattle(session, arguments, reply, autoplay);
+}
+
+void newcomerBattle(Session& session, Arguments& arguments, JsonObject& reply) {
+    playBattle(session, arguments, reply, [](Session& s, float seconds) { return playAsNewcomer(s, seconds, {}); });
+}
+
+// clumsy [SECONDS [LEAST_HP [PRESS_SECONDS]]]: the newcomer who turns with presses as long as PRESS_SECONDS (0.25).
+void clumsyBattle(Session& session, Arguments& arguments, JsonObject& reply) {
+    constexpr float kQuarterSecondPress = 0.25f;
+    playBattle(session, arguments, reply, [&arguments](Session& s, float seconds) {
+        return playAsNewcomer(s, seconds, NewcomerHands::clumsy(arguments.numberOr(kQuarterSecondPress)));
+    });
 }
 
 // campaign [MOST_BATTLES [CSV_FILE]]: with a limit, not finishing within it is a failure.
@@ -90,11 +109,8 @@ void campaign(Session& session, Arguments& arguments, JsonObject& reply) {
 } // namespace
 
 Commands battleCommands() {
-    return {{"battle", battle},
-            {"actors", actors},
-            {"autoplay", playBattle<autoplay>},
-            {"newcomer", playBattle<playAsNewcomer>},
-            {"campaign", campaign}};
+    return {{"battle", battle},           {"actors", actors},       {"autoplay", autoplayBattle},
+            {"newcomer", newcomerBattle}, {"clumsy", clumsyBattle}, {"campaign", campaign}};
 }
 
 } // namespace playtest

@@ -26,7 +26,12 @@ void press(Key key) {
     runtime().input().key(key, false);
 }
 
+// A key is let go before the other is pressed, as fingers do: the other way round, letting go stops the hero.
 void walk(float direction) {
+    if (direction <= 0)
+        runtime().input().key(Key::Right, false);
+    if (direction >= 0)
+        runtime().input().key(Key::Left, false);
     runtime().input().key(Key::Left, direction < 0);
     runtime().input().key(Key::Right, direction > 0);
 }
