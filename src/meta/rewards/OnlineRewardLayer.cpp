@@ -64,16 +64,15 @@ void OnlineRewardLayer::addBox(int index) {
     named(addIcon(box, "ic-check"), "check");
 }
 
+// The next chest stands open from the start of its countdown, and its button waits, disabled, until the countdown
+// has run out.
 void OnlineRewardLayer::refreshData() const {
     const std::string minutesAndSeconds = clockText(std::llround(secondsLeft_) % 3600).substr(3);
-    // The next chest opens only when it can be claimed: opened with its loot during the countdown, it would look
-    // ready to take.
     const bool isReady = secondsLeft_ <= 0;
     for (int i = 0; i < std::ssize(boxes_); ++i) {
         const Node& box = *boxes_[i];
-        const bool isOpen = i == claimed_ && isReady;
-        widgetIn(box, "openBox")->setVisible(isOpen);
-        widgetIn(box, "closedBox")->setVisible(!isOpen);
+        widgetIn(box, "openBox")->setVisible(i == claimed_);
+        widgetIn(box, "closedBox")->setVisible(i != claimed_);
         widgetIn(box, "check")->setVisible(i < claimed_);
         Button* claim = widgetIn<Button>(box, "claim");
         claim->setVisible(i == claimed_);
