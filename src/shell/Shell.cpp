@@ -17,15 +17,9 @@ namespace shell {
 
 namespace {
 
-using engine::Key;
-
 constexpr const char* kTitle = "Quillmoor";
 constexpr const char* kIconFile = "images/app-icon.png";
 constexpr float kBackgroundInterval = 0.1f;
-
-bool isPlayerKey(Key key) {
-    return key != Key::Space && key != Key::Enter && key != Key::N && key != Key::R && key != Key::Z;
-}
 
 void showIcon(engine::Window& window) {
     if (const std::string path = engine::files::resolve(kIconFile); !path.empty())
@@ -67,8 +61,7 @@ void play(const Options& options, const std::function<engine::Application&()>& s
                            .isFullscreen = options.isFullscreen,
                            .surface = application.surfaceAttributes()});
     showIcon(window);
-    if (!options.hasDeveloperKeys)
-        window.setKeyFilter(isPlayerKey);
+    runtime.input().setDeveloperKeys(options.hasDeveloperKeys);
     runtime.view().setFrameSize(window.pixelSize());
     runtime.view().setSurfaceSize(window.pixelSize());
     engine::Renderer renderer(window);

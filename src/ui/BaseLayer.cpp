@@ -24,10 +24,12 @@ bool BaseLayer::init() {
     backButton = find<Widget>("backButton");
     if (backButton)
         backButton->onClick([this] { goBack(); });
-    setKeyHandler([this](const KeyEvent& event) {
-        return event.key == Key::Back && !event.isDown && !tutorial().overlay && onBackPressed();
-    });
+    setKeyHandler([this](const KeyEvent& event) { return handleBackKey(event); });
     return true;
+}
+
+bool BaseLayer::handleBackKey(const KeyEvent& event) {
+    return event.key == Key::Back && !event.isDown && !tutorial().overlay && onBackPressed();
 }
 
 bool BaseLayer::onBackPressed() {

@@ -24,6 +24,8 @@ protected:
         return widgetIn<T>(*this, name);
     }
     engine::Label* label(std::string_view name) const { return widget<engine::Label>(name); }
+    // Releasing Back goes back, unless a tutorial prompt waits. True when the key was handled.
+    bool handleBackKey(const engine::KeyEvent& event);
 
     engine::Widget* backButton = nullptr;
 

@@ -124,8 +124,10 @@ void GameLayer::onKeyReleased(Key key) {
     }
 }
 
-// The shell passes these on only when asked to.
+// A player's window turns these off, unless asked not to.
 void GameLayer::onDeveloperKey(Key key) {
+    if (!runtime().input().hasDeveloperKeys())
+        return;
     if (key == Key::Space)
         winGame();
     else if (key == Key::Enter)

@@ -36,8 +36,6 @@ public:
 
     // Hands mouse, touch and keys to the runtime's input, and follows the window's own state.
     void pollEvents();
-    // Keys that the filter turns down never reach the runtime.
-    void setKeyFilter(std::function<bool(Key)> filter) { keyFilter_ = std::move(filter); }
     bool isMinimised() const { return isMinimised_; }
     // By its close button, SIGTERM or SIGINT.
     bool isCloseRequested() const { return isCloseRequested_; }
@@ -57,7 +55,6 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
-    std::function<bool(Key)> keyFilter_;
     Vec2 mouse_; // in design points
     bool isMouseDown_ = false;
     bool isMinimised_ = false;

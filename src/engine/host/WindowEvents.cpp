@@ -63,7 +63,7 @@ void Window::handleKey(const SDL_Event& event) {
     if (event.key.keysym.sym == SDLK_F11 && isDown) {
         const bool isFullscreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
         SDL_SetWindowFullscreen(window_.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    } else if (const auto key = keyOf(event.key.keysym); key && (!keyFilter_ || keyFilter_(*key))) {
+    } else if (const auto key = keyOf(event.key.keysym); key) {
         runtime().input().key(*key, isDown);
     }
 }

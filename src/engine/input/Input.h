@@ -18,6 +18,10 @@ public:
     void wheel(Vec2 position, float notchesUp);
     void releaseAll(); // cancels every finger and releases every key
 
+    // Whether the game obeys the keys meant for its developers. A player's window turns them off.
+    void setDeveloperKeys(bool enabled) { hasDeveloperKeys_ = enabled; }
+    bool hasDeveloperKeys() const { return hasDeveloperKeys_; }
+
     // For the runtime. The overlay is asked first; the scene is null while it is held.
     void deliver(Node& overlay, Node* scene);
 
@@ -30,6 +34,7 @@ private:
     std::map<int, Weak<Node>> claims_; // by finger
     std::map<int, Vec2> fingersDown_;
     std::set<Key> keysDown_;
+    bool hasDeveloperKeys_ = true;
 };
 
 // "Left", "S", "1", "Escape", "Return": the names a keyboard's keys go by.

@@ -21,6 +21,10 @@ constexpr const char* kBarTimer = "updateLoadingBar";
 constexpr float kInvitationY = 160;
 constexpr float kBarInset = 10;
 
+bool isStartKey(const KeyEvent& event) {
+    return event.isDown && (event.key == Key::Enter || event.key == Key::Space);
+}
+
 } // namespace
 
 bool StartLayer::init() {
@@ -33,6 +37,13 @@ bool StartLayer::init() {
     named(addLabel(*this, tr("key_touch_start"), 40, {window.width / 2, kInvitationY}), "start-text");
     widget("start")->setSize(window);
     widget("start")->onClick(onTouched);
+    // At a desktop the invitation can be taken up with a key as well as with a click.
+    setKeyHandler([this](const KeyEvent& event) {
+        if (!isStartKey(event) || !widget("start")->isVisible())
+            return handleBackKey(event);
+        onTouched();
+        return true;
+    });
     showOrHide(false);
 
     // The hero's pictures are among those loaded.

@@ -2,7 +2,7 @@
 
 #include "ui/BaseLayer.h"
 
-// The title. It loads what comes next behind a bar of its own, then waits for a touch.
+// The title. It loads what comes next behind a bar of its own, then waits for a click, a touch or the Enter key.
 class StartLayer : public BaseLayer {
 public:
     bool init() override;

@@ -81,6 +81,15 @@ TEST_F(BattleControls, AWebAndTheEndStopEveryPress) {
     play("key Escape\nexpect-stack Game");
 }
 
+TEST_F(BattleControls, APlayersWindowIgnoresTheDevelopersKeys) {
+    runtime().input().setDeveloperKeys(false);
+    play("key Return\nkey Space\nwait 0.5");
+    runtime().input().setDeveloperKeys(true);
+    EXPECT_FALSE(GameLayer::current()->hasEnded());
+    play("key Return\nwait 0.5");
+    EXPECT_TRUE(GameLayer::current()->hasEnded());
+}
+
 TEST_F(BattleControls, PausedSoundsResumeWithTheBattleButDoNotOutliveIt) {
     for (const auto& [button, expected] : {std::pair{"backButton", audio::State::Playing},
                                            {"retryButton", audio::State::Stopped},

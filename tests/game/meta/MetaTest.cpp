@@ -54,6 +54,18 @@ protected:
     std::string textAt(const std::string& path) const { return dynamic_cast<Label&>(*session.find(path)).text(); }
 };
 
+TEST_F(MetaTest, EnterStartsAsAClickDoesOnceTheGameHasLoaded) {
+    settings::set("tutorial_step", TutorialStep::Done);
+    session.launch();
+    session.press(Key::Enter);
+    session.step(2);
+    EXPECT_EQ(session.topScene(), "Start");
+    ASSERT_TRUE(session.waitFor([&] { return session.find("start")->isVisible(); }, 10));
+    session.press(Key::Enter);
+    session.wait(0.2f);
+    EXPECT_TRUE(layers().getLayerByName("Common"));
+}
+
 TEST_F(MetaTest, AQuestOvershootsOnceThenWaitsForItsClaim) {
     writeQuests("configs/daily-quests.plist", QuestItemType::KillEnemies, {10, 20});
     writeQuests("configs/achievements.plist", QuestItemType::CompleteDailyQuests, {5});
