@@ -14,6 +14,8 @@
 // The real battle screen on stages of the test's own making, so that nothing here depends on the game's balance.
 class BattleFixture : public GameTest {
 protected:
+    explicit BattleFixture(playtest::Options options = {}) : GameTest(std::move(options)) {}
+
     void SetUp() override {
         launch();
         tutorial().gotoStep(TutorialStep::Done);
