@@ -73,7 +73,8 @@ class Battle:
     def read_hp(self, rgb):
         bar = see.hp_bar_extent(rgb)
         if bar is None:
-            self.hp = 0.0
+            if see.hud_bar_frame(rgb):
+                self.hp = 0.0  # an empty bar; without its frame, something hides it and the last reading stands
             return
         if self.full_bar is None or bar[1] - bar[0] > self.full_bar[1] - self.full_bar[0]:
             # Every battle starts at full hp, so the longest fill seen is the whole bar.
@@ -215,6 +216,9 @@ class Player:
     def run(self):
         deadline = time.monotonic() + self.args.minutes * 60
         while time.monotonic() < deadline and len([b for b in self.battles if b[1]]) < self.args.battles:
+            if len(self.battles) - sum(1 for b in self.battles if b[1]) >= self.args.tries:
+                self.log(f"{self.args.tries} battles lost: giving up", loud=True)
+                break
             rgb, seen_at = self.screen.grab()
             self.look(rgb, seen_at)
             self.hands.pump(seen_at + LOOK_EVERY)
@@ -261,15 +265,47 @@ class Menus:
         self.still_since = None
         self.last_shot = 0
 
+    def track_arrow(self, found, seen_at):
+        """The guide's arrow bobs away from its target and back, so the tip that came nearest is where it rests."""
+        if not found:
+            self.pointing = None
+            return
+        (x, y), direction, length = found
+        dx, dy = direction
+        tip = (x + dx * length / 2, y + dy * length / 2)
+        if self.pointing and self.pointing["direction"] == direction:
+            rest = self.pointing["tip"]
+            across = abs((tip[0] - rest[0]) * dy) + abs((tip[1] - rest[1]) * dx)
+            along = (tip[0] - rest[0]) * dx + (tip[1] - rest[1]) * dy
+            if across < 30 and abs(along) < 90:
+                if along > 0:
+                    self.pointing["tip"] = tip
+                return
+        self.pointing = {"direction": direction, "tip": tip, "seen": seen_at, "tries": 0}
+
+    def follow_arrow(self, seen_at):
+        """Clicks beyond the arrow's resting tip, at a distance one learns by trying: nearest first."""
+        if seen_at - self.pointing["seen"] < 1.5:
+            return  # watch it bob before clicking
+        dx, dy = self.pointing["direction"]
+        reach = [55, 95, 135, 175, 35][self.pointing["tries"] % 5] * self.scale
+        self.pointing["tries"] += 1
+        x, y = self.pointing["tip"]
+        self.click(int(x + dx * reach), int(y + dy * reach), seen_at, f"{reach:.0f} beyond the arrow's tip at {x:.0f},{y:.0f}")
+
     def is_defeat(self, rgb):
-        # The fall asks whether to try again with a red "no" and a green "yes" over a dimmed battle.
-        return see.brightness(rgb) < 60 and bool(see.wide_buttons(rgb, "green")) and bool(see.wide_buttons(rgb, "red"))
+        """A fall dims the battle under a panel: one offers to rise again (with a cross to refuse), the next asks whether
+        to try again with a red "no" and a green "yes"."""
+        if see.brightness(rgb) >= 60:
+            return False
+        return bool(see.close_button(rgb)) or (bool(see.wide_buttons(rgb, "green")) and bool(see.wide_buttons(rgb, "red")))
 
     def click(self, x, y, seen_at, why):
         self.log(f"click {x},{y}: {why}")
         self.busy_until = self.hands.click(x, y, seen_at) + 1.2
 
     def step(self, rgb, seen_at):
+        self.track_arrow(see.arrow(rgb), seen_at)
         if seen_at < self.busy_until:
             return
         small = rgb[::8, ::8].astype(np.int16)
@@ -287,19 +323,18 @@ class Menus:
             self.last_shot = seen_at
             self.log.shot(rgb, "menu")
         height, width, _ = rgb.shape
-        if self.is_defeat(rgb):
-            yes = see.wide_buttons(rgb, "green")[0]
-            self.click(*yes, seen_at, "try again")
-            return
-        found = see.arrow(rgb)
-        if found:
-            (x, y), (dx, dy), length = found
-            reach = length / 2 + 45 * see.scale(rgb)
-            self.click(x + dx * reach, y + dy * reach, seen_at, f"where the arrow at {x},{y} points")
+        self.scale = see.scale(rgb)
+        if self.pointing:
+            self.follow_arrow(seen_at)
             return
         close = see.close_button(rgb)
         if close:
+            # Also refuses to rise again after a fall: the battle counts as lost, and is tried again from the start.
             self.click(*close, seen_at, "close the panel")
+            return
+        if self.is_defeat(rgb):
+            yes = see.wide_buttons(rgb, "green")[0]
+            self.click(*yes, seen_at, "try again")
             return
         green = see.wide_buttons(rgb, "green")
         if green:
@@ -316,6 +351,7 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--battles", type=int, default=4, help="stop after this many battles won")
     parser.add_argument("--minutes", type=float, default=15)
+    parser.add_argument("--tries", type=int, default=4, help="give up after losing this many battles")
     parser.add_argument("--seed", type=int, default=None)
     args = parser.parse_args()
     random.seed(args.seed)

@@ -256,14 +256,29 @@ def wide_buttons(rgb, kind):
 
 
 def close_button(rgb):
-    """The round red button with a cross that shuts a panel, in the top half."""
+    """The round red button with a white cross that shuts a panel, in the top half. The cross cuts its red into four
+    wedges, so the red is grown a little to join them again."""
     k = scale(rgb)
-    for x, y, w, h in coloured_shapes(rgb, "red"):
-        if 30 * k < w < 90 * k and 0.6 < w / h < 1.6 and y < rgb.shape[0] / 2:
+    r, g, b = channels(rgb)
+    red = (r > 120) & (r - g > 70) & (r - b > 45)
+    height, width = red.shape
+    cut = red[: height // 2 // 4 * 4, : width // 4 * 4]
+    blocks = cut.reshape(cut.shape[0] // 4, 4, cut.shape[1] // 4, 4).mean((1, 3)) > 0.5
+    grown = blocks.copy()
+    for dy, dx in ((1, 0), (-1, 0), (0, 1), (0, -1), (2, 0), (-2, 0), (0, 2), (0, -2)):
+        grown |= np.roll(np.roll(blocks, dy, 0), dx, 1)
+    while True:
+        blob = _largest_blob(grown)
+        if blob is None or len(blob) < 20:
+            return None
+        ys, xs = np.array(blob).T
+        grown[ys, xs] = False
+        w, h = (np.ptp(xs) + 1) * 4, (np.ptp(ys) + 1) * 4
+        if 34 * k < w < 100 * k and 0.7 < w / h < 1.4:
+            x, y = int(xs.mean() * 4 + 2), int(ys.mean() * 4 + 2)
             middle = rgb[y - int(6 * k) : y + int(6 * k), x - int(6 * k) : x + int(6 * k)]
-            if (middle.min(2) > 200).mean() > 0.3:
+            if (middle.min(2) > 190).mean() > 0.3:
                 return x, y
-    return None
 
 
 def foe_on_hero(rgb, the_hero):
