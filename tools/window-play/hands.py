@@ -17,6 +17,7 @@ class Hands:
         self.order = itertools.count()
         self.held = set()
         self.last_tap = {}
+        self.free_at = {}  # when the last booked release of each key happens
         self.log = log
 
     def _xdotool(self, *args):
@@ -31,24 +32,31 @@ class Hands:
 
     def tap(self, key, seen_at, every=0.33, length=None):
         """A press of a human length, no sooner than `every` seconds after the last press of that key."""
-        start = self.react(seen_at)
+        if key in self.held:
+            return False
+        start = max(self.react(seen_at), self.free_at.get(key, 0) + 0.03)
         if start - self.last_tap.get(key, -9) < every:
             return False
         self.last_tap[key] = start
         length = length or random.uniform(*self.press)
         self._book(start, "keydown", key)
         self._book(start + length, "keyup", key)
+        self.free_at[key] = start + length
         return True
 
     def hold(self, key, seen_at):
         if key not in self.held:
             self.held.add(key)
-            self._book(self.react(seen_at), "keydown", key)
+            when = max(self.react(seen_at), self.free_at.get(key, 0) + 0.03)
+            self._book(when, "keydown", key)
+            self.free_at[key] = when
 
     def release(self, key, seen_at):
         if key in self.held:
             self.held.discard(key)
-            self._book(self.react(seen_at), "keyup", key)
+            when = max(self.react(seen_at), self.free_at.get(key, 0) + 0.05)
+            self._book(when, "keyup", key)
+            self.free_at[key] = when
 
     def release_all(self, seen_at):
         for key in list(self.held):

@@ -228,7 +228,8 @@ class Player:
         return self.battles
 
     def look(self, rgb, seen_at):
-        if see.is_battle(rgb):
+        # After a fall the battle shows on, undimmed, under its banner; a new battle begins only after a click.
+        if see.is_battle(rgb) and not (self.battles and not self.battles[-1][1] and not self.menus.clicked):
             if self.battle is None:
                 self.battle = Battle(len(self.battles) + 1, self.log, self.hands, seen_at)
                 self.log(f"battle {self.battle.number} begins", loud=False)
@@ -240,6 +241,7 @@ class Player:
                 return
             self.hands.release_all(seen_at)
             self.end_battle(rgb, seen_at)
+            self.menus.clicked = False
         self.menus.step(rgb, seen_at)
 
     def end_battle(self, rgb, seen_at):
@@ -302,6 +304,7 @@ class Menus:
 
     def click(self, x, y, seen_at, why):
         self.log(f"click {x},{y}: {why}")
+        self.clicked = True
         self.busy_until = self.hands.click(x, y, seen_at) + 1.2
 
     def step(self, rgb, seen_at):

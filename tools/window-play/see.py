@@ -274,8 +274,11 @@ def close_button(rgb):
         ys, xs = np.array(blob).T
         grown[ys, xs] = False
         w, h = (np.ptp(xs) + 1) * 4, (np.ptp(ys) + 1) * 4
-        if 34 * k < w < 100 * k and 0.7 < w / h < 1.4:
-            x, y = int(xs.mean() * 4 + 2), int(ys.mean() * 4 + 2)
+        x, y = int(xs.mean() * 4 + 2), int(ys.mean() * 4 + 2)
+        round_ = 0.5 < len(blob) * 16 / (w * h) < 0.9
+        # Red banners hang at the screen's sides; a panel's cross is inside it.
+        inside = 70 * k < x < width - 70 * k
+        if 34 * k < w < 100 * k and 0.7 < w / h < 1.4 and round_ and inside:
             middle = rgb[y - int(6 * k) : y + int(6 * k), x - int(6 * k) : x + int(6 * k)]
             if (middle.min(2) > 190).mean() > 0.3:
                 return x, y
