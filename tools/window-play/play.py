@@ -228,8 +228,7 @@ class Player:
         return self.battles
 
     def look(self, rgb, seen_at):
-        # After a fall the battle shows on, undimmed, under its banner; a new battle begins only after a click.
-        if see.is_battle(rgb) and not (self.battles and not self.battles[-1][1] and not self.menus.clicked):
+        if see.is_battle(rgb) and (self.battle is not None or self.full_hp(rgb)):
             if self.battle is None:
                 self.battle = Battle(len(self.battles) + 1, self.log, self.hands, seen_at)
                 self.log(f"battle {self.battle.number} begins", loud=False)
@@ -241,13 +240,17 @@ class Player:
                 return
             self.hands.release_all(seen_at)
             self.end_battle(rgb, seen_at)
-            self.menus.clicked = False
         self.menus.step(rgb, seen_at)
+
+    def full_hp(self, rgb):
+        """A battle begins with a full bar; after a fall it shows on, undimmed and empty, under its banner."""
+        bar = see.hp_bar_extent(rgb)
+        return bar is not None and bar[1] - bar[0] > 250 * see.scale(rgb)
 
     def end_battle(self, rgb, seen_at):
         battle = self.battle
         self.battle = None
-        won = not self.menus.is_defeat(rgb)
+        won = battle.hp > 0  # a fall empties the bar; a victory's banner shows over a bar that still has some
         seconds = battle.last_seen - battle.started
         shot = self.log.shot(rgb, f"battle{battle.number}-{'won' if won else 'lost'}")
         which = sum(1 for b in self.battles if b[1]) + 1  # the how-manieth battle to win, counting tries again as one
@@ -304,7 +307,6 @@ class Menus:
 
     def click(self, x, y, seen_at, why):
         self.log(f"click {x},{y}: {why}")
-        self.clicked = True
         self.busy_until = self.hands.click(x, y, seen_at) + 1.2
 
     def step(self, rgb, seen_at):
