@@ -83,6 +83,7 @@ class Battle:
 
     def step(self, rgb, seen_at):
         self.last_seen = seen_at
+        self.last_picture = rgb
         self.read_hp(rgb)
         if seen_at - self.last_shot > SHOT_EVERY:
             self.last_shot = seen_at
@@ -252,7 +253,9 @@ class Player:
         self.battle = None
         won = battle.hp > 0  # a fall empties the bar; a victory's banner shows over a bar that still has some
         seconds = battle.last_seen - battle.started
-        shot = self.log.shot(rgb, f"battle{battle.number}-{'won' if won else 'lost'}")
+        # The battle's last picture shows its banner over the hp bar; the next shows what came after.
+        shot = self.log.shot(battle.last_picture, f"battle{battle.number}-{'won' if won else 'lost'}")
+        self.log.shot(rgb, f"battle{battle.number}-after")
         which = sum(1 for b in self.battles if b[1]) + 1  # the how-manieth battle to win, counting tries again as one
         self.battles.append((which, won, battle.hp, seconds, shot))
         self.log(f"{name_of(which)}: {'won' if won else 'LOST'}, hp left {battle.hp:.0%}, {seconds:.0f} s, {shot}", loud=True)
