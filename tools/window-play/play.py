@@ -271,6 +271,7 @@ class Menus:
         self.busy_until = 0
         self.last_picture = None
         self.still_since = None
+        self.moving_since = None
         self.last_shot = 0
 
     def track_arrow(self, found, seen_at):
@@ -320,8 +321,13 @@ class Menus:
         moving = self.last_picture is not None and np.abs(small - self.last_picture).mean() > 2
         self.last_picture = small
         if moving:
-            self.still_since = None
-            return
+            # A screen that never settles (a title that blinks and breathes) is read all the same after a while.
+            self.moving_since = self.moving_since or seen_at
+            if seen_at - self.moving_since < 5:
+                self.still_since = None
+                return
+        else:
+            self.moving_since = None
         if self.still_since is None:
             self.still_since = seen_at
             return
