@@ -271,7 +271,7 @@ class Menus:
         self.busy_until = 0
         self.last_picture = None
         self.still_since = None
-        self.moving_since = None
+        self.unsettled_since = None
         self.last_shot = 0
 
     def track_arrow(self, found, seen_at):
@@ -321,18 +321,15 @@ class Menus:
         moving = self.last_picture is not None and np.abs(small - self.last_picture).mean() > 2
         self.last_picture = small
         if moving:
-            # A screen that never settles (a title that blinks and breathes) is read all the same after a while.
-            self.moving_since = self.moving_since or seen_at
-            if seen_at - self.moving_since < 5:
-                self.still_since = None
-                return
-        else:
-            self.moving_since = None
-        if self.still_since is None:
+            self.still_since = None
+        elif self.still_since is None:
             self.still_since = seen_at
-            return
-        if seen_at - self.still_since < 0.5:
-            return  # let it settle, and read it
+        if self.still_since is None or seen_at - self.still_since < 0.5:
+            # Let it settle, and read it; a screen that never does (a title that blinks) is read after a while.
+            self.unsettled_since = self.unsettled_since or seen_at
+            if seen_at - self.unsettled_since < 5:
+                return
+        self.unsettled_since = None
         if seen_at - self.last_shot > SHOT_EVERY:
             self.last_shot = seen_at
             self.log.shot(rgb, "menu")

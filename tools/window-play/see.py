@@ -36,17 +36,20 @@ def fight_band(rgb):
     return int(190 * k), int(458 * k)
 
 
+BAR_LEFT = 90  # a little left of where the fill starts, so that the last sliver of hp is read too
+
+
 def hp_bar_extent(rgb):
     """Left end and right end of the red fill of the hero's hp bar, at the HUD's top left, or None."""
     height, width, _ = rgb.shape
     k = scale(rgb)
-    rows = rgb[int(30 * k) : int(50 * k), int(100 * k) : width // 2]
+    rows = rgb[int(30 * k) : int(50 * k), int(BAR_LEFT * k) : width // 2]
     r, g, b = channels(rows)
     red = ((r > 150) & (g < 100) & (b < 110)).mean(0) > 0.6
     xs = np.nonzero(red)[0]
-    if len(xs) < 2:
+    if len(xs) == 0:
         return None
-    return int(xs[0] + 100 * k), int(xs[-1] + 100 * k)
+    return int(xs[0] + BAR_LEFT * k), int(xs[-1] + BAR_LEFT * k)
 
 
 def hud_bar_frame(rgb):
