@@ -2,6 +2,7 @@
 
 #include "actors/CollectibleObject.h"
 #include "actors/DefenseTower.h"
+#include "actors/FightArea.h"
 #include "actors/enemy/Enemy.h"
 #include "actors/player/Player.h"
 #include "actors/player/PlayerStates.h"
@@ -68,11 +69,6 @@ private:
         return nullptr;
     }
 
-    bool isAtEdge() const {
-        constexpr float kEdge = 60;
-        return hero_.x() < stages().fightAreaLeft + kEdge || hero_.x() > stages().fightAreaRight - kEdge;
-    }
-
     bool isReady(const char* button, const std::string& timer) const {
         const auto* cooldown = battle_.find<Cooldown>(timer);
         return cooldown && cooldown->isReady() && battle_.find(button)->isVisible();
@@ -102,8 +98,8 @@ private:
         const bool isFacing = hero_.facing() == side || gap < 0, isInReach = gap < reachOf(hero_);
         // Shots leave from in front of the hero and pass a foe that stands on him; pinned at an edge of the fight
         // area he would shoot past it for ever, so he walks out from under it.
-        if (shoots && gap < 0 && isAtEdge())
-            return walk(stages().fightAreaLeft + stages().fightAreaRight - 2 * hero_.x());
+        if (constexpr float kEdge = 60; shoots && gap < 0 && !FightArea::current().contains(hero_.x(), kEdge))
+            return walk(FightArea::current().middle() - hero_.x());
         walk(isInReach && isFacing ? 0 : side);
         if (hero_.currentAttack >= static_cast<int>(PlayerAttackType::Skill1) ||
             hero_.isPerforming(PlayerAttackType::DashAttack) || !isFacing)
