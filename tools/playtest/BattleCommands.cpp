@@ -78,11 +78,13 @@ void newcomerBattle(Session& session, Arguments& arguments, JsonObject& reply) {
     playBattle(session, arguments, reply, [](Session& s, float seconds) { return playAsNewcomer(s, seconds, {}); });
 }
 
-// clumsy [SECONDS [LEAST_HP [PRESS_SECONDS]]]: the newcomer who turns with presses as long as PRESS_SECONDS (0.25).
+// clumsy [SECONDS [LEAST_HP [PRESS_SECONDS [PACE_SECONDS]]]]: the newcomer who turns with presses as long as
+// PRESS_SECONDS (0.25) and presses attack no oftener than every PACE_SECONDS (a third of a second, a masher's thumb).
 void clumsyBattle(Session& session, Arguments& arguments, JsonObject& reply) {
-    constexpr float kQuarterSecondPress = 0.25f;
+    constexpr float kQuarterSecondPress = 0.25f, kMashersPace = 1 / 3.0f;
     playBattle(session, arguments, reply, [&arguments](Session& s, float seconds) {
-        return playAsNewcomer(s, seconds, NewcomerHands::clumsy(arguments.numberOr(kQuarterSecondPress)));
+        const float press = arguments.numberOr(kQuarterSecondPress), pace = arguments.numberOr(kMashersPace);
+        return playAsNewcomer(s, seconds, NewcomerHands::clumsy(press, pace));
     });
 }
 

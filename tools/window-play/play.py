@@ -1,6 +1,6 @@
 """Plays a new player's first battles in a real window, from its pixels alone, with a newcomer's reactions.
 
-    play.py --display :N --buffer FILE --out FOLDER [--battles N] [--minutes M]
+    play.py --display :N --buffer FILE --out FOLDER [--battles N] [--minutes M] [--pace S]
 
 Decisions live here; what the picture shows is read by see.py, and keys and clicks go through hands.py.
 """
@@ -49,8 +49,9 @@ class Log:
 class Battle:
     """One battle, from the first picture with the battle HUD to the last."""
 
-    def __init__(self, number, log, hands, seen_at):
+    def __init__(self, number, log, hands, seen_at, pace):
         self.number = number
+        self.pace = pace  # the least time between two presses of attack
         self.log = log
         self.hands = hands
         self.started = seen_at
@@ -145,7 +146,7 @@ class Battle:
         if foes:
             nearest = min(foes, key=lambda foe: gap(hero, foe))
         if self.jumped_at and seen_at - self.jumped_at < 0.8:
-            self.hands.tap("s", seen_at)
+            self.hands.tap("s", seen_at, every=self.pace)
             return
         self.jumped_at = None
         if nearest is None and not on_him:
@@ -154,7 +155,7 @@ class Battle:
                 self.stand(seen_at)
                 self.hands.tap("Left" if self.facing > 0 else "Right", seen_at, every=0.6, length=0.25)
                 self.facing = -self.facing
-                self.hands.tap("s", seen_at)
+                self.hands.tap("s", seen_at, every=self.pace)
                 return
             self.walk(1, seen_at)  # nothing in sight: on to the right, where "GO" points
             return
@@ -174,7 +175,7 @@ class Battle:
             return
         if distance <= SWING_REACH:
             self.stand(seen_at)
-            self.hands.tap("s", seen_at)
+            self.hands.tap("s", seen_at, every=self.pace)
         else:
             self.walk(side, seen_at)
 
@@ -231,7 +232,7 @@ class Player:
     def look(self, rgb, seen_at):
         if see.is_battle(rgb) and (self.battle is not None or self.full_hp(rgb)):
             if self.battle is None:
-                self.battle = Battle(len(self.battles) + 1, self.log, self.hands, seen_at)
+                self.battle = Battle(len(self.battles) + 1, self.log, self.hands, seen_at, self.args.pace)
                 self.log(f"battle {self.battle.number} begins", loud=False)
             self.battle.step(rgb, seen_at)
             return
@@ -364,6 +365,7 @@ def main():
     parser.add_argument("--minutes", type=float, default=15)
     parser.add_argument("--tries", type=int, default=4, help="give up after losing this many battles")
     parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--pace", type=float, default=0.33, help="the least seconds between two presses of attack")
     args = parser.parse_args()
     random.seed(args.seed)
     os.makedirs(args.out, exist_ok=True)

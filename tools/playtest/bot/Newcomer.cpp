@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kFramesPerLook = 5;
-constexpr int kFramesPerAttack = 20;      // about three presses a second, as a thumb on a new game
 constexpr int kFramesToNoticeBehind = 30; // someone new takes half a second to see that a foe has come round behind
 constexpr int kFramesPerLesson = 4 * kFramesPerSecond;
 constexpr int kFramesFromJumpToAttack = 12;
@@ -102,7 +101,7 @@ private:
         if (habits_.framesToAttack > 0 || !battle_.find("attackButton")->isVisible())
             return;
         press(Key::S);
-        habits_.framesToAttack = kFramesPerAttack;
+        habits_.framesToAttack = hands_.framesPerAttack;
     }
 
     bool isReady(const char* timer) const {
@@ -142,9 +141,12 @@ float NewcomerHands::walkUpTo(const Player& hero) const {
     return walkUpToGap > 0 ? walkUpToGap : reachOf(hero);
 }
 
-NewcomerHands NewcomerHands::clumsy(float pressSeconds) {
+NewcomerHands NewcomerHands::clumsy(float pressSeconds, float paceSeconds) {
     constexpr float kFrontBand = 50, kSwingFrom = 180, kWalkUpTo = 60;
-    return {static_cast<int>(std::lround(pressSeconds * kFramesPerSecond)), kFrontBand, kSwingFrom, kWalkUpTo};
+    const auto frames = [](float seconds) {
+        return std::max(1, static_cast<int>(std::lround(seconds * kFramesPerSecond)));
+    };
+    return {frames(pressSeconds), frames(paceSeconds), kFrontBand, kSwingFrom, kWalkUpTo};
 }
 
 Outcome playAsNewcomer(Session& session, float seconds, const NewcomerHands& hands) {
