@@ -34,7 +34,7 @@ install_packages() {
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null; then
             echo "Some Debian packages are missing, and there is no sudo to install them. As root, run:" >&2
-            echo "  apt-get install --no-install-recommends $missing" >&2
+            echo "  apt-get update && apt-get install --no-install-recommends $missing" >&2
             exit 1
         fi
         sudo=(sudo)
