@@ -123,6 +123,9 @@ class Battle:
         self.hands.hold(want, seen_at)
         self.facing = side
 
+    def swing(self, seen_at):
+        self.hands.tap("s", seen_at, every=self.pace)
+
     def stand(self, seen_at):
         self.hands.release("Left", seen_at)
         self.hands.release("Right", seen_at)
@@ -146,7 +149,7 @@ class Battle:
         if foes:
             nearest = min(foes, key=lambda foe: gap(hero, foe))
         if self.jumped_at and seen_at - self.jumped_at < 0.8:
-            self.hands.tap("s", seen_at, every=self.pace)
+            self.swing(seen_at)
             return
         self.jumped_at = None
         if nearest is None and not on_him:
@@ -155,7 +158,7 @@ class Battle:
                 self.stand(seen_at)
                 self.hands.tap("Left" if self.facing > 0 else "Right", seen_at, every=0.6, length=0.25)
                 self.facing = -self.facing
-                self.hands.tap("s", seen_at, every=self.pace)
+                self.swing(seen_at)
                 return
             self.walk(1, seen_at)  # nothing in sight: on to the right, where "GO" points
             return
@@ -175,7 +178,7 @@ class Battle:
             return
         if distance <= SWING_REACH:
             self.stand(seen_at)
-            self.hands.tap("s", seen_at, every=self.pace)
+            self.swing(seen_at)
         else:
             self.walk(side, seen_at)
 
