@@ -2,9 +2,9 @@
 #include "bench/Gauges.h"
 #include "engine/core/Diagnostics.h"
 #include "playtest/Script.h"
+#include "shell/CommandLine.h"
 #include "shell/HugePages.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 namespace {
@@ -109,9 +109,13 @@ int main(int argc, char** argv) {
     int zone = 1;
     CLI::App app("Measures a crowded boss battle against the game's targets; scripts/bench runs every measure.",
                  "benchmark");
-    app.add_option("measure", measure)->required()->check(CLI::IsMember(measures));
-    app.add_option("--zone", zone)->check(CLI::Range(1, 5));
-    CLI11_PARSE(app, argc, argv);
+    app.add_option("measure", measure,
+                   "What to measure: frames in a real window, speed without drawing, or memory over many battles")
+        ->required()
+        ->check(CLI::IsMember(measures));
+    app.add_option("--zone", zone, "The zone whose boss and enemies fight (1)")->check(CLI::Range(1, 5));
+    if (const auto status = shell::parseCommandLine(app, argc, argv))
+        return *status;
 
     try {
         Report report;

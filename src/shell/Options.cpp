@@ -1,6 +1,6 @@
 #include "shell/Options.h"
 
-#include <CLI/CLI.hpp>
+#include "shell/CommandLine.h"
 
 namespace shell {
 
@@ -22,9 +22,9 @@ engine::Size parseSize(const std::string& text) {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
+std::variant<Options, int> parseOptions(const About& about, int argc, const char* const* argv) {
     Options options;
-    CLI::App app("Quillmoor, a side-scrolling fighting game.", "quillmoor");
+    CLI::App app(about.purpose, about.name);
     app.add_option("--data-dir", options.dataDirectory, "Keep the save and the settings in this folder")
         ->type_name("DIR");
     app.add_option_function<std::string>(
@@ -33,11 +33,8 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
     app.add_flag("--fullscreen", options.isFullscreen, "Start in full screen; F11 switches at any time");
     app.add_flag("--dev-keys", options.hasDeveloperKeys,
                  "In battle: Space wins, Enter loses, R restarts, N and Z skip a stage and a zone");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error);
-    }
+    if (const auto status = parseCommandLine(app, argc, argv))
+        return *status;
     return options;
 }
 

@@ -74,8 +74,8 @@ void play(const Options& options, const std::function<engine::Application&()>& s
 
 } // namespace
 
-int run(int argc, const char* const* argv, const std::function<engine::Application&()>& start) {
-    const auto parsed = parseOptions(argc, argv);
+int run(const About& about, int argc, const char* const* argv, const std::function<engine::Application&()>& start) {
+    const auto parsed = parseOptions(about, argc, argv);
     if (const int* status = std::get_if<int>(&parsed))
         return *status;
     int status = EXIT_SUCCESS;

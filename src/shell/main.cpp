@@ -29,5 +29,5 @@ engine::Application& startGame() {
 
 int main(int argc, char** argv) {
     shell::restartWithHugePages(argv);
-    return shell::run(argc, argv, startGame);
+    return shell::run({"quillmoor", "Quillmoor, a side-scrolling fighting game."}, argc, argv, startGame);
 }

@@ -22,5 +22,7 @@ public:
 
 int main(int argc, char** argv) {
     GalleryApplication application;
-    return shell::run(argc, argv, [&]() -> engine::Application& { return application; });
+    return shell::run(
+        {"gallery", "One screen with every kind of node and every script, for looking at the engine in a real window."},
+        argc, argv, [&]() -> engine::Application& { return application; });
 }

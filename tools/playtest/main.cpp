@@ -1,8 +1,7 @@
 #include "engine/core/Diagnostics.h"
 #include "playtest/Script.h"
+#include "shell/CommandLine.h"
 #include "shell/Options.h"
-
-#include <CLI/CLI.hpp>
 
 int main(int argc, char** argv) {
     using playtest::AdOutcome;
@@ -12,16 +11,22 @@ int main(int argc, char** argv) {
         {"reward", AdOutcome::Reward}, {"cancel", AdOutcome::Cancel}, {"none", AdOutcome::None}};
 
     CLI::App app("Runs the real game from a script; docs/playtest.md lists the commands.", "playtest");
-    app.add_option("--data-dir", options.dataDirectory, "A fresh temporary folder unless given");
-    app.add_option("--seed", options.seed);
+    app.add_option("--data-dir", options.dataDirectory,
+                   "Keep the save and the settings in this folder; a fresh temporary one unless given")
+        ->type_name("DIR");
+    app.add_option("--seed", options.seed,
+                   "Seeds the game's random numbers for the run, and those of the monkey command (1)");
     app.add_option_function<std::string>(
-        "--size", [&](const std::string& text) { options.size = shell::parseSize(text); }, "WxH");
+           "--size", [&](const std::string& text) { options.size = shell::parseSize(text); },
+           "The screen's size in pixels (1280x720)")
+        ->type_name("WxH");
     app.add_option("--now", options.now, "The wall clock at launch, in epoch seconds");
     app.add_option("--locale", options.locale, "The device's language");
     app.add_option("--ads", options.ads, "How a rewarded video ends")->transform(CLI::CheckedTransformer(outcomes));
     app.add_flag("--window", options.showsWindow, "Show the run at real speed");
-    app.add_option("script", scriptFile, "Standard input unless given")->check(CLI::ExistingFile);
-    CLI11_PARSE(app, argc, argv);
+    app.add_option("script", scriptFile, "The script to run; standard input unless given")->check(CLI::ExistingFile);
+    if (const auto status = shell::parseCommandLine(app, argc, argv))
+        return *status;
 
     try {
         playtest::Session session(options);

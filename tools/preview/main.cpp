@@ -4,8 +4,7 @@
 #include "engine/host/Renderer.h"
 #include "engine/host/Window.h"
 #include "preview/ContactSheet.h"
-
-#include <CLI/CLI.hpp>
+#include "shell/CommandLine.h"
 
 namespace {
 
@@ -34,11 +33,12 @@ int main(int argc, char** argv) {
     app.add_option("picture", file, "The PNG to write")->required();
     app.add_flag("--boxes", options.showsBoxes, "Show body and attack boxes");
     app.add_option("--only", options.animations, "Only these animations")->delimiter(',');
-    app.add_option("--skin", options.skin, "Counted from 1");
-    app.add_option("--frames", options.framesEach, "Pictures of each animation")->check(CLI::Range(1, 30));
+    app.add_option("--skin", options.skin, "The skin to draw the animations in, counted from 1");
+    app.add_option("--frames", options.framesEach, "How many pictures of each animation")->check(CLI::Range(1, 30));
     app.add_option("--cell", cell, "What each picture shows: x,y,width,height")->delimiter(',')->expected(4);
     app.add_option("--beside", beside, "Line it up with these figures instead")->delimiter(',');
-    CLI11_PARSE(app, argc, argv);
+    if (const auto status = shell::parseCommandLine(app, argc, argv))
+        return *status;
     if (!cell.empty())
         options.cell = {cell[0], cell[1], cell[2], cell[3]};
 
