@@ -72,8 +72,7 @@ status=$?
 check "Ctrl-C: status 130 (got $status)" [ "$status" -eq 130 ]
 check "Ctrl-C: docs/campaign.svg is as it was" as_it_was
 check "Ctrl-C: names the step" grep -q "^scripts/campaign: stopped while playing the campaigns" "$sandbox/stopped"
-# shellcheck disable=SC2086
-check "Ctrl-C: no run is left playing" bash -c "! kill -0 $(echo $players) 2>/dev/null"
+check "Ctrl-C: no run is left playing" bash -c "! kill -0 ${players//$'\n'/ } 2>/dev/null"
 
 campaign won
 check "a campaign won: status 0 (got $status: $err)" [ "$status" -eq 0 ]
