@@ -46,12 +46,7 @@ stress               sneeze                 sneeze
 TABLE
 )
 
-passed=0 failed=0
-check() { # check WHAT CONDITION...
-    local what=$1
-    shift
-    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)) && echo "FAILED: $what"; fi
-}
+. "$(dirname "$0")/checks.sh"
 
 # What a file in the tree holds, one line each, tracked or not; the build folders are not the tree's.
 tree() {
@@ -111,5 +106,4 @@ for program in "$programs"/*; do
         check "${program##*/} is in the table" grep -q "^${program##*/} " <<<"$cases"
 done
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+end_checks

@@ -31,12 +31,7 @@ export TMPDIR=$sandbox/tmp
 plot=$sandbox/docs/campaign.svg
 original=$(sha1sum <"$plot")
 
-passed=0 failed=0
-check() { # check WHAT CONDITION...
-    local what=$1
-    shift
-    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)) && echo "FAILED: $what"; fi
-}
+. "$(dirname "$0")/checks.sh"
 
 # campaign ENDING: runs the script with the stand-in player ending that way; leaves $status and $err.
 campaign() {
@@ -80,5 +75,4 @@ check "a campaign won: docs/campaign.svg is redrawn" [ "$(sha1sum <"$plot")" != 
 check "a campaign won: the new plot is whole" grep -q '</svg>' "$plot"
 check "a campaign won: nothing is left beside it" [ "$(ls "$sandbox/docs")" = campaign.svg ]
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+end_checks
