@@ -60,9 +60,13 @@ end_run() {
     fi
     exit "$status"
 }
+# Ctrl-C and kill end the run with their usual statuses, through end_run.
+catch_stops() {
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+}
 trap end_run EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+catch_stops
 
 # make_scratch: a folder of the run's own, $scratch, removed when the run ends.
 make_scratch() { scratch=$(mktemp -d); }
@@ -83,7 +87,6 @@ publish() {
     local target
     for target in "${targets[@]}"; do mv -f "$target.new" "$target"; done
     staged=()
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
+    catch_stops
     step ""
 }

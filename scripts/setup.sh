@@ -1,4 +1,6 @@
-# Shared by ./play and ./check: installs what is missing and builds. Sourced with $root set to the project folder.
+# Shared by ./play, ./check and the scripts: installs what is missing and builds. Sourced with $root set to the project
+# folder. While they run, installing and building name themselves in $run_step, which a script that sourced
+# arguments.sh reports should they fail.
 
 # The lists to install from: packages.txt, and those that a developer's script adds (set_up dev-packages.txt).
 package_lists=(packages.txt)
@@ -56,13 +58,17 @@ install_npm_sources() {
 build() {
     local preset=$1 folder=$2
     shift 2
+    run_step="building $folder"
     [ -e "$root/$folder/build.ninja" ] || cmake -S "$root" --preset "$preset"
     cmake --build "$root/$folder" ${1:+--target "$@"}
+    run_step=""
 }
 
 # set_up [LIST...]: installs what is missing from packages.txt and the given lists, and the npm sources.
 set_up() {
     package_lists+=("$@")
+    run_step="installing what is missing"
     install_packages
     install_npm_sources
+    run_step=""
 }
