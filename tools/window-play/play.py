@@ -8,6 +8,7 @@ Decisions live here; what the picture shows is read by see.py, and keys and clic
 import argparse
 import os
 import random
+import signal
 import sys
 import time
 
@@ -381,4 +382,6 @@ def main():
 
 
 if __name__ == "__main__":
+    # Ctrl-C ends the player at once, as it does any command; scripts/window-play, which gets it too, says so.
+    signal.signal(signal.SIGINT, signal.SIG_DFL)
     sys.exit(main())
