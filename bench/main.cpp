@@ -109,11 +109,13 @@ int main(int argc, char** argv) {
     int zone = 1;
     CLI::App app("Measures a crowded boss battle against the game's targets; scripts/bench runs every measure.",
                  "benchmark");
-    app.add_option("measure", measure,
-                   "What to measure: frames in a real window, speed without drawing, or memory over many battles")
-        ->required()
-        ->check(CLI::IsMember(measures));
-    app.add_option("--zone", zone, "The zone whose boss and enemies fight (1)")->check(CLI::Range(1, 5));
+    shell::takesOneOf(
+        app.add_option("measure", measure,
+                       "What to measure: frames in a real window, speed without drawing, or memory over many battles")
+            ->required(),
+        shell::namesOf(measures));
+    shell::takesNumber(app.add_option("--zone", zone, "The zone whose boss and enemies fight, 1 to 5 (1)"), "N",
+                       "a whole number from 1 to 5", 1, 5);
     if (const auto status = shell::parseCommandLine(app, argc, argv))
         return *status;
 

@@ -18,7 +18,7 @@ engine::Size parseSize(const std::string& text) {
     stream >> width >> separator >> height;
     if (!stream.eof() || separator != 'x' || std::min(width, height) < kSmallestSide ||
         std::max(width, height) > kLargestSide)
-        throw CLI::ValidationError(kSizeOption, "expected a size such as 1920x1080");
+        throw WrongValue(kSizeOption, "a size such as 1920x1080", text);
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 

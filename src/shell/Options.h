@@ -23,7 +23,7 @@ struct Options {
 // The options, or the status to exit with once the help or a complaint has been printed.
 std::variant<Options, int> parseOptions(const About& about, int argc, const char* const* argv);
 
-// "1920x1080". Anything else throws the option parser's error.
+// "1920x1080". Anything else throws a WrongValue for --size.
 engine::Size parseSize(const std::string& text);
 
 } // namespace shell

@@ -29,14 +29,26 @@ int main(int argc, char** argv) {
     std::vector<float> cell;
     preview::SheetOptions options;
     CLI::App app("Draws a contact sheet of a baked skeleton or sprite sheet.", "preview");
-    app.add_option("name", name, "A skeleton (swordman) or a sprite sheet (common.plist)")->required();
-    app.add_option("picture", file, "The PNG to write")->required();
+    app.add_option("name", name, "A skeleton (swordman) or a sprite sheet (common.plist)")
+        ->type_name("NAME")
+        ->required();
+    app.add_option("picture", file, "The PNG to write")->type_name("FILE")->required();
     app.add_flag("--boxes", options.showsBoxes, "Show body and attack boxes");
-    app.add_option("--only", options.animations, "Only these animations")->delimiter(',');
-    app.add_option("--skin", options.skin, "The skin to draw the animations in, counted from 1");
-    app.add_option("--frames", options.framesEach, "How many pictures of each animation")->check(CLI::Range(1, 30));
-    app.add_option("--cell", cell, "What each picture shows: x,y,width,height")->delimiter(',')->expected(4);
-    app.add_option("--beside", beside, "Line it up with these figures instead")->delimiter(',');
+    app.add_option("--only", options.animations, "Only these animations")->delimiter(',')->option_text("NAME,...");
+    shell::takesNumber<int>(
+        app.add_option("--skin", options.skin, "The skin to draw the animations in, counted from 1 (1)"), "N",
+        "a whole number");
+    shell::takesNumber(
+        app.add_option("--frames", options.framesEach, "How many pictures of each animation, 1 to 30 (7)"), "N",
+        "a whole number from 1 to 30", 1, 30);
+    // Each of the four numbers is checked alone, as the parser reads them.
+    shell::takesNumber<float>(
+        app.add_option("--cell", cell, "What each picture shows: x,y,width,height")->delimiter(',')->expected(4), "",
+        "four numbers such as -60,0,120,160")
+        ->option_text("X,Y,W,H");
+    app.add_option("--beside", beside, "Line it up with these figures instead")
+        ->delimiter(',')
+        ->option_text("NAME,...");
     if (const auto status = shell::parseCommandLine(app, argc, argv))
         return *status;
     if (!cell.empty())

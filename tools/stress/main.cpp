@@ -2,8 +2,6 @@
 #include "shell/CommandLine.h"
 #include "stress/Trials.h"
 
-#include <limits>
-
 int main(int argc, char** argv) {
     using namespace stress;
     const std::map<std::string, void (*)(Rounds&)> trials{
@@ -15,13 +13,14 @@ int main(int argc, char** argv) {
     int count = 1;
 
     CLI::App app("Mistreats the real game; docs/stress.md describes the trials.", "stress");
-    app.add_option("trial", trial, "The trial to run; docs/stress.md says what each does")
-        ->required()
-        ->check(CLI::IsMember(trials));
-    app.add_option("--rounds", count, "How many rounds to play, each in a process of its own (1)")
-        // Rather than CLI::PositiveNumber, whose complaint quotes the double type's range in 300 digits.
-        ->check(CLI::Range(1, std::numeric_limits<int>::max(), "POSITIVE"));
-    app.add_option("--seed", seed, "The first round's seed; each later round takes the next (1)");
+    shell::takesOneOf(
+        app.add_option("trial", trial, "The trial to run; docs/stress.md says what each does")->required(),
+        shell::namesOf(trials));
+    shell::takesNumber(app.add_option("--rounds", count, "How many rounds to play, each in a process of its own (1)"),
+                       "N", "a whole number above 0", 1);
+    shell::takesNumber<uint32_t>(
+        app.add_option("--seed", seed, "The first round's seed; each later round takes the next (1)"), "SEED",
+        "a whole number below 2^32");
     if (const auto status = shell::parseCommandLine(app, argc, argv))
         return *status;
 
