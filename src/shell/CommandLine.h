@@ -27,7 +27,7 @@ public:
 // Checks each value given to the option with isTaken before the parser reads it, and refuses those it does not take
 // with a WrongValue that says what it takes. Returns the option, as the parser's own calls do.
 inline CLI::Option* refuseUnless(CLI::Option* option, const std::string& takes,
-                                 std::function<bool(const std::string&)> isTaken) {
+                                 const std::function<bool(const std::string&)>& isTaken) {
     const std::string name = option->get_name();
     return option->check(CLI::Validator(
         [=](std::string& value) {
